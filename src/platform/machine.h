@@ -8,6 +8,7 @@
 #include "platform/credential_store.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/random_source.h"
 #include "platform/stores.h"
 
@@ -42,6 +43,7 @@ public:
     CredentialStore& credentials() const { return *devices_.credentials; }
     SaveStore& saves() { return saves_; }
     PreferenceStore& preferences() { return preferences_; }
+    HttpTransport& http() { return http_; }
 
     // Shows an http or https address in the browser, and refuses any other.
     bool openUrl(const std::string& url) const;
@@ -52,6 +54,7 @@ private:
     Devices devices_;
     SaveStore saves_;
     PreferenceStore preferences_;
+    HttpTransport http_;
     std::string deviceId_;
 };
 
