@@ -54,6 +54,12 @@ public:
         return true;
     }
 
+    // Entries stay where they are until there are more than so many.
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        places_.reserve(count);
+    }
+
     void clear() {
         entries_.clear();
         places_.clear();
