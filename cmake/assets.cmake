@@ -1,4 +1,4 @@
-# Lays out <build>/assets, where the programs look: links to the data files, and a PNG for every SVG.
+# Lays out <build>/assets, where the programs look: links to the data files, a PNG for every SVG, and the sounds.
 set(from ${PROJECT_SOURCE_DIR}/assets)
 set(to ${PROJECT_BINARY_DIR}/assets)
 
@@ -25,5 +25,14 @@ foreach(drawing ${drawings})
     VERBATIM)
   list(APPEND made_assets ${to}/${picture})
 endforeach()
+
+set(sounds ${to}/Audio/music.wav ${to}/Audio/click.wav)
+add_custom_command(
+  OUTPUT ${sounds}
+  COMMAND make-sounds ${to}/Audio
+  DEPENDS make-sounds
+  COMMENT "Making the sounds"
+  VERBATIM)
+list(APPEND made_assets ${sounds})
 
 add_custom_target(assets ALL DEPENDS ${made_assets})
