@@ -1,10 +1,12 @@
 #include "platform/log_sink.h"
 
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <utility>
 
 #include "platform/device_clock.h"
+#include "platform/http.h"
 #include "platform/strings.h"
 
 namespace wren {
@@ -22,6 +24,20 @@ State& state() {
     return instance;
 }
 
+// A short secret counts only as a whole word. Masking it inside others would garble the log and give it away.
+std::string mask(std::string_view line, std::string_view secret) {
+    const auto isInWord = [line](size_t at) {
+        return at < line.size() && std::isalnum(static_cast<unsigned char>(line[at]));
+    };
+    std::string masked;
+    size_t from = 0;
+    for (size_t at = 0; (at = line.find(secret, from)) != line.npos; from = at + secret.size()) {
+        const bool isChance = secret.size() < 8 && (isInWord(at - 1) || isInWord(at + secret.size()));
+        masked.append(line.substr(from, at - from)).append(isChance ? secret : LogSink::Mask);
+    }
+    return masked.append(line.substr(from));
+}
+
 }  // namespace
 
 void LogSink::stamped(double time, std::string_view line) {
@@ -32,7 +48,9 @@ void LogSink::stamped(double time, std::string_view line) {
 }
 
 void LogSink::hideSecret(std::string_view secret) {
-    state().secrets.emplace(secret);
+    if (secret.empty()) return;
+    const std::string plain(secret);
+    state().secrets.insert({plain, formEncode(plain), replaceAll(plain, "/", "\\/")});
 }
 
 LogSink::Writer LogSink::redirect(Writer writer) {
@@ -46,7 +64,7 @@ void LogSink::listen(Writer listener) {
 void LogSink::write(LogLevel level, std::string_view line) {
     State& sink = state();
     std::string text(line);
-    for (const std::string& secret : sink.secrets) text = replaceAll(std::move(text), secret, "***");
+    for (const std::string& secret : sink.secrets) text = mask(text, secret);
 
     if (sink.writer)
         sink.writer(level, text);

@@ -11,7 +11,7 @@ namespace wren {
 
 class ErrorReport : public Singleton<ErrorReport> {
 public:
-    // Posts the text and calls back when that is over. The network layer supplies it when there is a report address.
+    // Posts the text and calls back when that is over. The network layer supplies it.
     std::function<void(const std::string& text, std::function<void()> onComplete)> m_webClient;
     std::vector<std::string> m_errorList;
 
