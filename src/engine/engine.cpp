@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/input.h"
+#include "engine/scene_loader.h"
 #include "engine/tasks.h"
 
 namespace wren {
@@ -23,11 +25,17 @@ Engine::~Engine() {
 void Engine::step(float delta) {
     delta = std::min(delta, MaxStep);
     ++frames_;
+    input().dispatch();
+    sceneLoader().step();
     tasks_->resumeDue(delta);
     scene_.runFirstFrameHooks();
     scene_.runFrameHooks(delta);
     scene_.runFirstFrameHooks();
     scene_.deleteDestroyed();
+}
+
+void Engine::shutDown() {
+    scene_.notifyAll([](Component& component) { component.onQuit(); });
 }
 
 void Engine::keep(size_t slot, std::shared_ptr<void> object) {

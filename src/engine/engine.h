@@ -39,6 +39,8 @@ public:
     // Asks whoever runs the loop to end it.
     void requestQuit() { isQuitRequested_ = true; }
     bool isQuitRequested() const { return isQuitRequested_; }
+    // Tells every component that the application quits.
+    void shutDown();
 
     // This game's one object of type T, made on first use.
     template <class T>
