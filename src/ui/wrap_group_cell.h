@@ -29,6 +29,12 @@ public:
     // Below 0 if this cell comes before the other, which is of the same class.
     virtual int RealCompareTo(const WrapGroupCell&) const { return 1; }
 
+protected:
+    // For a button that calls a rule.
+    void refreshIf(bool hasChanged) {
+        if (hasChanged) onRefresh();
+    }
+
 private:
     template <class T>
     friend class CellWidget;

@@ -1,0 +1,21 @@
+#include "app/game_module.h"
+
+#include "player/player_module.h"
+#include "util/logger.h"
+
+namespace wren {
+
+void GameModule::Init() {
+    Logger::Log("GameModule init");
+    PlayerModule::Instance().Init();
+}
+
+void GameModule::onUpdate(float delta) {
+    PlayerModule::Instance().onUpdate(delta);
+}
+
+void GameModule::onUpdateSecond() {
+    PlayerModule::Instance().onUpdateSecond();
+}
+
+}  // namespace wren

@@ -1,0 +1,37 @@
+#include "app/lobby_scene.h"
+
+#include "app/game_module.h"
+#include "ui/ui_manager.h"
+#include "util/logger.h"
+
+namespace wren {
+
+void LobbyScene::onCreate() {
+    Logger::Log(" LobbyScene onCreate");
+    UIManager::Instance().OpenUI("UILobby");
+}
+
+void LobbyScene::onEnter() {
+    Logger::Log(" LobbyScene onEnter");
+}
+
+void LobbyScene::onComplete() {
+    Logger::Log(" LobbyScene onComplete");
+    GameModule::Instance().Init();
+    isInit = true;
+}
+
+void LobbyScene::onLeave() {
+    Logger::Log(" LobbyScene onLeave");
+}
+
+void LobbyScene::onUpdate(float delta) {
+    if (!isInit) return;
+    GameModule::Instance().onUpdate(delta);
+}
+
+void LobbyScene::onUpdateSecond() {
+    GameModule::Instance().onUpdateSecond();
+}
+
+}  // namespace wren

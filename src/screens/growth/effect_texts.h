@@ -1,0 +1,11 @@
+// The lines that tell what a companion does, the same on every screen that shows it.
+#pragma once
+
+#include "config/hero_records.h"
+
+namespace wren {
+
+std::string ownedEffectText(const Collectible& row, int level, int advanceLevel);
+std::string wornWeaponEffectText(const WornCollectible& row, int level, int advanceLevel);
+
+}  // namespace wren

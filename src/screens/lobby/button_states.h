@@ -1,0 +1,13 @@
+// The looks that buttons on several screens share: the three states of a claim, and a chosen tab.
+#pragma once
+
+#include "ui/ui_scale_button.h"
+
+namespace wren {
+
+enum class ClaimState { Unfinished, Claimable, Claimed };
+
+void showClaimState(UIScaleButton& button, ClaimState state);
+void showTabChosen(UIScaleButton& tab, bool isChosen);
+
+}  // namespace wren
