@@ -21,6 +21,8 @@ public:
     int count(std::string_view text) const;
     // The error lines since the last call.
     std::vector<std::string> takeErrors();
+    // Takes just the error lines that are exactly this text, if there are any.
+    void dropErrors(const std::string& line) { std::erase(errors_, line); }
 
 private:
     std::vector<std::string> lines_;

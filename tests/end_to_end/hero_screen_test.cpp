@@ -1,0 +1,58 @@
+#include "config/master_manager.h"
+#include "end_to_end/played_game.h"
+
+namespace wren {
+namespace {
+
+using namespace testing;
+
+// The list starts with hero 1, whom a tap sends; the player's first hero comes next.
+const std::string Cells = "UIHero/ContentRoot/HeroList/HeroListView/HeroListContent/";
+const std::string FirstHero = Cells + "#1/";
+const std::string LastHero = Cells + "#25/";
+constexpr int FirstId = PlyPlayer::FirstHeroId;
+constexpr int LastId = 60025;
+
+struct HeroScreen : PlayedGame {
+    HeroScreen() {
+        launch();
+        game->wait(0.5);
+    }
+};
+
+TEST_F(HeroScreen, BuysTheLevelsThatTheCoinsPayFor) {
+    const int price = master().getHero(FirstId)->base_upgrade_coin;
+    player().coin = price * (2 + 3 + 4) + 1;
+    game->open("UIHero");
+    game->click(FirstHero + "UnlockPanel/UpgradeLevelBtn3");
+    EXPECT_EQ(textOf(FirstHero + "Level"), "4级");
+    EXPECT_EQ(player().coin, 1);
+
+    game->takeToasts();
+    game->click(FirstHero + "UnlockPanel/UpgradeStarBtn");
+    EXPECT_THAT(game->takeToasts(), Contains("材料不足"));
+    game->click("UIHero/ContentRoot/CloseBtn");
+    EXPECT_THAT(views(), Not(Contains("UIHero")));
+}
+
+TEST_F(HeroScreen, UnlocksAHeroAtTheFarEndAndMovesAWeaponToIt) {
+    const int weapon = 101001;
+    player().addItem(LastId, master().getHero(LastId)->unlock_need_chip);
+    player().addItem(weapon, master().getChipUpgrade(1)->need_chip_count);
+    ASSERT_TRUE(player().ancientWeaponUpgrade(weapon) && player().ancientWeaponWear(FirstId, weapon));
+    game->open("UIHero");
+    game->click(LastHero + "UnlockBtn");
+    game->click(LastHero + "UnlockPanel/WearBtn");
+
+    const std::string cell =
+        "UIHero/ContentRoot/WearEquipDetialPanel/WearEquipDetialContent/WearAncientWeaponList/"
+        "WearAncientWeaponListView/WearAncientWeaponListContent/#0/";
+    EXPECT_EQ(textOf(cell + "State"), master().getHeroName(FirstId) + "穿戴");
+    EXPECT_THROW(game->click(LastHero + "UnlockPanel/RebornBtn"), std::runtime_error) << "the popup covers the list";
+    game->click(cell + "WearBtn");
+    EXPECT_EQ(textOf(cell + "State"), "当前穿戴");
+    EXPECT_EQ(player().hasAncientWeaponWear(weapon)->id, LastId);
+}
+
+}  // namespace
+}  // namespace wren
