@@ -33,7 +33,8 @@ struct Property {
 // One reward or cost. Type 0 holds a random group, whose alternatives carry running totals out of 10000 as their rate.
 struct DropConfigElement {
     DropConfigElement() = default;
-    DropConfigElement(int type, int model_id, BigInt count) : type(type), model_id(model_id), count(std::move(count)) {}
+    DropConfigElement(int type, int model_id, BigInt count, int rate = 0)
+        : type(type), model_id(model_id), count(std::move(count)), rate(rate) {}
 
     int type = 0;
     int model_id = 0;
