@@ -9,6 +9,17 @@ int loudnessOf(const AudioSource* source) {
     return source ? static_cast<int>(std::clamp(source->volume, 0.F, 1.F) * MIX_MAX_VOLUME) : 0;
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+bool openDevice() {
+    // Where there is no sound card, ALSA would fill the log with its search for one.
+    using HandlerSetter = int(decltype(&ignoreComplaint));
+    if (void* alsa = SDL_LoadObject("libasound.so.2"))
+        if (void* setter = SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))
+            reinterpret_cast<HandlerSetter*>(setter)(ignoreComplaint);
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+}
+
 }  // namespace
 
 Speaker::~Speaker() {
@@ -25,7 +36,7 @@ void Speaker::update() {
 }
 
 void Speaker::play(AudioSource& source) {
-    if (!std::exchange(hasTriedToOpen_, true)) isOpen_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+    if (!std::exchange(hasTriedToOpen_, true)) isOpen_ = openDevice();
     if (!isOpen_) return;
 
     if (source.loop) {
