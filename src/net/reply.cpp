@@ -63,4 +63,10 @@ int readIntOrText(const Json& value) {
     return value.is(Json::Kind::String) ? readIntText(value) : value.asInt();
 }
 
+const std::string& readSecret(const Json& value) {
+    if (!value.is(Json::Kind::String)) throw JsonError("expected a secret as a string");
+    LogSink::hideSecret(value.asString());
+    return value.asString();
+}
+
 }  // namespace wren

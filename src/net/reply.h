@@ -19,5 +19,7 @@ HttpCallback logFailure(std::string handler);
 // The number that a JSON string spells. Both throw JsonError if there is none that fits.
 int readIntText(const Json& value);
 int readIntOrText(const Json& value);
+// A JSON string that the log masks from now on. Not even its JsonError quotes it.
+const std::string& readSecret(const Json& value);
 
 }  // namespace wren
