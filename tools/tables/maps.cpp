@@ -22,13 +22,15 @@ struct Milestone {
     double health;
 };
 constexpr Milestone Milestones[] = {
-    {1, 100},
-    {100, 3e5},
+    {1, 60},
+    {100, 1.6e5},
     {200, 1e8},
-    {400, 3e11},
-    {1000, 1e15},
-    {2000, 1e17},
-    {4100, 1e21},
+    {300, 1.5e11},
+    {400, 3e12},
+    {700, 2e14},
+    {1100, 8e15},
+    {2000, 2e17},
+    {4100, 1e20},
     // Out of reach even with everything at its cap, because there is no level to go to after the last.
     {4200, 1e45}};
 
