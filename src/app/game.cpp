@@ -35,6 +35,7 @@ Game::Game(const Options& options, Devices devices, const ViewTable& views)
     : settings_(loadSettings(options)),
       machine_(options.dataDir.empty() ? Machine::defaultDataFolder() : options.dataDir, std::move(devices)),
       engine_(machine_, assetFolders(options)) {
+    if (settings_.CenterUrl.empty()) startLocalServer();
     GameConst::Instance().configure(settings_);
 
     UIManager::addViewClasses({{"UINoticeView", attachView<UINoticeView>}});
@@ -48,5 +49,11 @@ Game::Game(const Options& options, Devices devices, const ViewTable& views)
 }
 
 Game::~Game() = default;
+
+void Game::startLocalServer() {
+    Json switches = Json::object({{"tap_game_id", settings_.tap_game_id}, {"tap_game_url", settings_.tap_game_url}});
+    for (const auto& [name, value] : settings_.local_server.asObject()) switches.set(name, value);
+    settings_.CenterUrl = localServer_.emplace(switches, settings_.GameEncryptoKey, machine_.clock()).address();
+}
 
 }  // namespace wren

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "core/settings.h"
 #include "engine/engine.h"
+#include "local_server/local_server.h"
 #include "platform/machine.h"
 #include "ui/view_table.h"
 
@@ -18,8 +19,11 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    void startLocalServer();
+
     Settings settings_;
     Machine machine_;
+    std::optional<LocalServer> localServer_;
     Engine engine_;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "net/store_listeners.h"
 
 namespace wren {
 
@@ -13,11 +14,19 @@ public:
     void Init() override;
     void onFirstFrame() override;
 
-    void StartLogin() { StartNormalLogin(); }
-    // The device's id stands for the player.
-    void StartNormalLogin();
+    static void StartLogin() { StartNormalLogin(); }
+    // The device's id stands for the player. The game starts without waiting for the reply.
+    static void StartNormalLogin();
+    void StartTapLogin();
     // Starts the frame loop and opens the title screen.
-    void StartGame();
+    static void StartGame();
+
+private:
+    // The game goes on only from one of these two.
+    static void onCheckGameVersionSuccess(const std::string& responseJson);
+    static void onCheckGameVersionFail(const std::string& errorMsg);
+
+    std::optional<FangchenMi> tapLogin;
 };
 
 }  // namespace wren

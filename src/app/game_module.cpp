@@ -1,5 +1,6 @@
 #include "app/game_module.h"
 
+#include "net/start_chain.h"
 #include "player/player_module.h"
 #include "util/logger.h"
 
@@ -12,6 +13,7 @@ void GameModule::Init() {
 
 void GameModule::onUpdate(float delta) {
     PlayerModule::Instance().onUpdate(delta);
+    if (getServerTimeTimer.tick(delta)) requestServerTime();
 }
 
 void GameModule::onUpdateSecond() {

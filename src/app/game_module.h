@@ -1,6 +1,7 @@
 // Runs the player module, and keeps the game's clock in step with the server's.
 #pragma once
 
+#include "core/interval_timer.h"
 #include "core/singleton.h"
 
 namespace wren {
@@ -10,6 +11,9 @@ public:
     void Init() override;
     void onUpdate(float delta);
     void onUpdateSecond();
+
+private:
+    IntervalTimer getServerTimeTimer{30};
 };
 
 }  // namespace wren

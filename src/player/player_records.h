@@ -139,6 +139,7 @@ struct PlyMonsterRecord {
 
 struct PlyAdvertiseInfo {
     static constexpr int DailyLimit = 50;
+    static constexpr int BaseDiamonds = 100;
 
     // Adverts rewarded today.
     int watch_count = 0;

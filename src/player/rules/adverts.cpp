@@ -11,7 +11,7 @@ constexpr int EnergyBuffSeconds = 86400;
 }  // namespace
 
 int PlyPlayer::getAdvertiseDiamonds() const {
-    return 100 + 5 * (advertise_info.total_watch_count / 10);
+    return PlyAdvertiseInfo::BaseDiamonds + 5 * (advertise_info.total_watch_count / 10);
 }
 
 bool PlyPlayer::getAdvertiseReward(bool isFree) {

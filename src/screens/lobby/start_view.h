@@ -9,6 +9,7 @@ class UIStartView : public UIBaseView {
 public:
     using UIBaseView::UIBaseView;
 
+    void onFirstFrame() override;
     void onStartGameBtnClick();
     void onMaskBtnClick() { close(); }
 
