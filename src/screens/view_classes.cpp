@@ -1,5 +1,12 @@
 #include "screens/view_classes.h"
 
+#include "screens/growth/ancient_weapon_view.h"
+#include "screens/growth/animal_view.h"
+#include "screens/growth/artifact_view.h"
+#include "screens/growth/detial_property_view.h"
+#include "screens/growth/equip_level_view.h"
+#include "screens/growth/gold_finger_view.h"
+#include "screens/growth/hero_advance_view.h"
 #include "screens/growth/hero_view.h"
 #include "screens/lobby/accumulative_advertise_view.h"
 #include "screens/lobby/active_code_view.h"
@@ -10,22 +17,40 @@
 #include "screens/lobby/rank_view.h"
 #include "screens/lobby/start_view.h"
 #include "screens/lobby/tap_reward_view.h"
+#include "screens/placeholder_views.h"
 
 namespace wren {
 
 ViewTable viewClasses() {
     return {
-        {"UIHeroView", attachView<UIHeroView>},
         {"UIAccumulativeAdvertiseView", attachView<UIAccumulativeAdvertiseView>},
+        {"UIAchievementView", attachView<UIAchievementView>},
         {"UIActiveCodeView", attachView<UIActiveCodeView>},
         {"UIAdvertiseView", attachView<UIAdvertiseView>},
+        {"UIAncientEquipView", attachView<UIAncientEquipView>},
+        {"UIAncientWeaponView", attachView<UIAncientWeaponView>},
+        {"UIAnimalView", attachView<UIAnimalView>},
+        {"UIArtifactView", attachView<UIArtifactView>},
+        {"UIBattleEndView", attachView<UIBattleEndView>},
+        {"UIDailyRewardView", attachView<UIDailyRewardView>},
+        {"UIDetialPropertyView", attachView<UIDetialPropertyView>},
         {"UIEnergyView", attachView<UIEnergyView>},
-        {"UILoginView", attachView<UILoginView>},
+        {"UIEquipLevelView", attachView<UIEquipLevelView>},
+        {"UIEquipView", attachView<UIEquipView>},
+        {"UIGoldFingerView", attachView<UIGoldFingerView>},
+        {"UIHeroAdvanceView", attachView<UIHeroAdvanceView>},
+        {"UIHeroView", attachView<UIHeroView>},
         {"UILoginTipsView", attachView<UILoginTipsView>},
+        {"UILoginView", attachView<UILoginView>},
+        {"UIMailView", attachView<UIMailView>},
+        {"UIPlayerView", attachView<UIPlayerView>},
         {"UIRankView", attachView<UIRankView>},
+        {"UISettingView", attachView<UISettingView>},
+        {"UISkillStudyView", attachView<UISkillStudyView>},
+        {"UISkillView", attachView<UISkillView>},
+        {"UIStartView", attachView<UIStartView>},
         {"UITapRewardView", attachView<UITapRewardView>},
         {"UIVersionView", attachView<UIVersionView>},
-        {"UIStartView", attachView<UIStartView>},
     };
 }
 

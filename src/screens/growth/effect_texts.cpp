@@ -6,20 +6,27 @@
 namespace wren {
 namespace {
 
-// One that is not owned yet shows what its first level will give.
-std::string percentAt(int rate, int levelRate, int level, int advanceLevel) {
-    return CommonUtil::FormatNumberPercent(
-        refinedEffect(effectAtLevel(rate, levelRate, std::max(level, 1)), advanceLevel), 2);
+BigInt shownEffect(int rate, int levelRate, int level, int advanceLevel) {
+    return refinedEffect(effectAtLevel(rate, levelRate, std::max(level, 1)), advanceLevel);
 }
 
 }  // namespace
 
 std::string ownedEffectText(const Collectible& row, int level, int advanceLevel) {
-    return "拥有效果：全体攻击提高 " + percentAt(row.normal_rate, row.normal_level_rate, level, advanceLevel);
+    const BigInt effect = shownEffect(row.normal_rate, row.normal_level_rate, level, advanceLevel);
+    return "拥有效果：全体攻击提高 " + CommonUtil::FormatNumberPercent(effect, 2);
+}
+
+std::string wornEffectPercent(const WornCollectible& row, int level, int advanceLevel) {
+    return CommonUtil::FormatNumberPercent(shownEffect(row.wear_rate, row.wear_level_rate, level, advanceLevel), 2);
 }
 
 std::string wornWeaponEffectText(const WornCollectible& row, int level, int advanceLevel) {
-    return "穿戴效果：穿戴者攻击提高 " + percentAt(row.wear_rate, row.wear_level_rate, level, advanceLevel);
+    return "穿戴效果：穿戴者攻击提高 " + wornEffectPercent(row, level, advanceLevel);
+}
+
+std::string nameWithLevel(const Collectible& row, int level) {
+    return row.name + " Lv" + std::to_string(level);
 }
 
 }  // namespace wren

@@ -1,4 +1,5 @@
-// The lines that tell what a companion does, the same on every screen that shows it.
+// The lines that tell what a companion does, the same on every screen that shows it. One that is not owned yet shows
+// what its first level will give.
 #pragma once
 
 #include "config/hero_records.h"
@@ -6,6 +7,8 @@
 namespace wren {
 
 std::string ownedEffectText(const Collectible& row, int level, int advanceLevel);
+std::string wornEffectPercent(const WornCollectible& row, int level, int advanceLevel);
 std::string wornWeaponEffectText(const WornCollectible& row, int level, int advanceLevel);
+std::string nameWithLevel(const Collectible& row, int level);
 
 }  // namespace wren

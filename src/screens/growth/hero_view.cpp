@@ -93,7 +93,7 @@ public:
 
         Quality->sprite = UIUtil::LoadSprite(master().getItemQualityPath(row->quality));
         Img->sprite = UIUtil::LoadSprite(master().getItemPath(id));
-        Name->setText(fmt::format("{} Lv{}", row->name, weapon.level));
+        Name->setText(nameWithLevel(*row, weapon.level));
         NormalRate->setText(ownedEffectText(*row, weapon.level, weapon.advance_level));
         WearRate->setText(wornWeaponEffectText(*row, weapon.level, weapon.advance_level));
 
