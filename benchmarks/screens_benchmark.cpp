@@ -1,0 +1,52 @@
+// A screen builds every cell of its list as it opens. Even the longest should be up within one frame of 16 ms.
+#include <benchmark/benchmark.h>
+
+#include "driver/driver.h"
+#include "engine/render/renderer.h"
+#include "support/test_player.h"
+#include "ui/ui_manager.h"
+
+namespace wren {
+namespace {
+
+constexpr float FrameTime = 1.F / 60;
+
+// Opens the screen for a rich player, steps the frame and draws it without a GPU, in the window of a 1080p desktop.
+void OpenScreen(benchmark::State& state, const std::string& key) {
+    LogCapture log;
+    const TempFolder dataFolder;
+    Options options;
+    options.dataDir = dataFolder.path();
+    Driver game(options);
+    log.dropErrors("load json error json is null");
+    game.wait(0.5);
+    player() = makeRichPlayer();
+
+    const Surface window(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
+    const Owned<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(window.get()));
+    Renderer renderer(*target);
+    const auto open = [&] {
+        UIManager::Instance().OpenUI(key);
+        engine().step(FrameTime);
+        renderer.draw(engine().scene());
+        SDL_RenderFlush(target.get());
+    };
+
+    open();
+    if (!UIManager::Instance().getUIView(key)) return state.SkipWithError("the screen does not open");
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.close(key);
+        state.ResumeTiming();
+        open();
+    }
+}
+
+[[maybe_unused]] const bool isRegistered = [] {
+    for (const std::string key : {"UIHero", "UIHeroAdvance", "UIAnimal", "UIAncientWeapon", "UIArtifact"})
+        benchmark::RegisterBenchmark(("OpenScreen/" + key).c_str(), OpenScreen, key)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace wren
