@@ -62,4 +62,8 @@ BigInt lotteryPrice(int count) {
     return count < BulkCount ? fullPrice : roundUp(static_cast<float>(fullPrice) * 0.9F);
 }
 
+BigInt skillItemIncome(int baseSkillItem, int addSkillItem, int mapLevel) {
+    return baseSkillItem + std::int64_t{addSkillItem} * mapLevel;
+}
+
 }  // namespace wren

@@ -42,5 +42,7 @@ BigInt refinedEffect(std::int64_t effect, int advanceLevel);
 BigInt heroLevelPrice(int level, int baseUpgradeCoin, int rebornLevel);
 // In diamonds, a tenth less from 30 draws on.
 BigInt lotteryPrice(int count);
+// The skill items that a passed level of a map yields every period.
+BigInt skillItemIncome(int baseSkillItem, int addSkillItem, int mapLevel);
 
 }  // namespace wren

@@ -8,8 +8,6 @@ namespace wren {
 
 namespace {
 
-constexpr int AdvertHookRewardRate = 3;
-
 void announceIncomeChange(const BigInt& change) {
     NoticeManager& notices = NoticeManager::Instance();
     if (change > 0)
@@ -70,7 +68,7 @@ void PlayerModule::WatchAdSuccess(bool isFree, std::string_view adExtraInfo, int
     Logger::Log("WatchAdSuccess {0}", adExtraInfo);
     switch (adType) {
         case AdType::diamonds: player().getAdvertiseReward(isFree); break;
-        case AdType::hook_reward: player().getHookReward(AdvertHookRewardRate); break;
+        case AdType::hook_reward: player().getHookReward(PlyPlayer::AdvertHookRewardRate); break;
         case AdType::energy_buff: player().getEnergyBuff(); break;
         default: break;
     }

@@ -19,8 +19,10 @@ class PlyPlayer : public PlayerState {
 public:
     static constexpr int FirstHeroId = 60001;
     static constexpr int MaxOfflineSeconds = 43200;
+    static constexpr int TowerPeriod = 300;
     static constexpr int HookPeriod = 600;
     static constexpr int HookPointsPerDiamond = 100;
+    static constexpr int AdvertHookRewardRate = 3;
     static constexpr int PassRewardDiamonds = 50;
     static constexpr int MaxPassRewardId = 4000;
     static constexpr int SignCycleDays = 30;
@@ -28,6 +30,7 @@ public:
     // In diamonds.
     static constexpr int RecruitItemPrice = 10;
     static constexpr int DailyHeroPrice = 1000;
+    static constexpr const char* MapLockedText = "请先通关上一地图的最大层数";
 
     // What recalculate derives from the saved state.
     BigInt battle_point;
@@ -113,6 +116,9 @@ public:
     // Timed incomes
     void checkTowerReward();
     void checkSkillItemReward();
+    // The idle points that the heroes gather in so many periods, and the diamonds that those in store would pay.
+    BigInt getHookPoints(std::int64_t periods) const;
+    BigInt getHookDiamonds(int rewardRate) const;
     void checkHookReward();
     bool getHookReward(int rewardRate);
 

@@ -81,6 +81,10 @@ std::string FormatTime(int time) {
     return fmt::format("{:02}:{:02}:{}{:02}", hours, minutes, seconds < 0 ? "-" : "", std::abs(seconds));
 }
 
+std::string FormatTimeUntil(std::int64_t moment) {
+    return FormatTime(BigInt(std::max<std::int64_t>(moment - GetCurrentTime(), 0)).toInt());
+}
+
 std::int64_t GetOsTime() {
     return static_cast<std::int64_t>(engine().machine().clock().now());
 }

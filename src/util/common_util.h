@@ -24,6 +24,8 @@ std::string FormatNumberFloat(float value);
 std::string FormatNumberPercent(const BigInt& value, int type);
 // "01:02:03", or whole days as "2天".
 std::string FormatTime(int time);
+// The same for what is left until a moment of the game clock, which stops at zero.
+std::string FormatTimeUntil(std::int64_t moment);
 
 // The device clock.
 std::int64_t GetOsTime();

@@ -6,7 +6,7 @@ namespace wren {
 bool PlyPlayer::changeMap(int mapId, int mapLevel) {
     const MstMap* row = master().getMap(mapId);
     if (!row || mapLevel < 1 || mapLevel > row->level_range) return false;
-    if (mapId > 1 && mapId > pass_max_map_id) return refuse("请先通关上一地图的最大层数");
+    if (mapId > 1 && mapId > pass_max_map_id) return refuse(MapLockedText);
 
     choose_map_id = mapId;
     choose_map_level = mapLevel;

@@ -5,7 +5,6 @@ namespace wren {
 
 namespace {
 
-constexpr int TowerPeriod = 300;
 constexpr int SkillItemPeriod = 10;
 
 // Pays for the whole periods since the anchor and moves it on by as many. An anchor that was never set starts now.
@@ -38,24 +37,31 @@ void PlyPlayer::checkSkillItemReward() {
     const MstMap* row = master().getMap(hasBegunMap ? pass_max_map_id : pass_max_map_id - 1);
     if (!row) return;
 
-    const BigInt passedLevel = hasBegunMap ? pass_max_map_level : row->level_range;
-    const BigInt income = row->base_skill_item + passedLevel * row->add_skill_item;
+    const int passedLevel = hasBegunMap ? pass_max_map_level : row->level_range;
+    const BigInt income = skillItemIncome(row->base_skill_item, row->add_skill_item, passedLevel);
     collect(skill_item_reward_time, SkillItemPeriod,
             [&income](std::int64_t periods) { grantItem(ItemConfigId::skill_item, periods * income); });
 }
 
+BigInt PlyPlayer::getHookPoints(std::int64_t periods) const {
+    std::int64_t points = 0;
+    for (const auto& [id, hero] : hero_array) points += periods * std::max(hero.level, 0);
+    return withBonus(points, getArtifactValue(ArtifactType::hook_reward));
+}
+
+BigInt PlyPlayer::getHookDiamonds(int rewardRate) const {
+    return BigInt(rewardRate) * (hook_reward_count / HookPointsPerDiamond);
+}
+
 void PlyPlayer::checkHookReward() {
-    collect(hook_time, HookPeriod, [this](std::int64_t periods) {
-        std::int64_t points = 0;
-        for (const auto& [id, hero] : hero_array) points += periods * std::max(hero.level, 0);
-        addCapped(hook_reward_count, withBonus(points, getArtifactValue(ArtifactType::hook_reward)).toInt());
-    });
+    collect(hook_time, HookPeriod,
+            [this](std::int64_t periods) { addCapped(hook_reward_count, getHookPoints(periods).toInt()); });
 }
 
 bool PlyPlayer::getHookReward(int rewardRate) {
     if (hook_reward_count < HookPointsPerDiamond) return false;
 
-    grantItem(ItemConfigId::diamond, BigInt(rewardRate) * (hook_reward_count / HookPointsPerDiamond));
+    grantItem(ItemConfigId::diamond, getHookDiamonds(rewardRate));
     hook_reward_count %= HookPointsPerDiamond;
     return commit();
 }
