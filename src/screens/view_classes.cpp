@@ -11,12 +11,20 @@
 #include "screens/lobby/accumulative_advertise_view.h"
 #include "screens/lobby/active_code_view.h"
 #include "screens/lobby/advertise_view.h"
+#include "screens/lobby/challenge_view.h"
 #include "screens/lobby/energy_view.h"
 #include "screens/lobby/exit_views.h"
+#include "screens/lobby/gm_view.h"
+#include "screens/lobby/history_record_view.h"
 #include "screens/lobby/login_view.h"
+#include "screens/lobby/map_reward_view.h"
+#include "screens/lobby/map_view.h"
+#include "screens/lobby/offline_view.h"
+#include "screens/lobby/pass_map_reward_view.h"
 #include "screens/lobby/rank_view.h"
 #include "screens/lobby/start_view.h"
 #include "screens/lobby/tap_reward_view.h"
+#include "screens/lobby/tower_view.h"
 #include "screens/placeholder_views.h"
 
 namespace wren {
@@ -32,17 +40,24 @@ ViewTable viewClasses() {
         {"UIAnimalView", attachView<UIAnimalView>},
         {"UIArtifactView", attachView<UIArtifactView>},
         {"UIBattleEndView", attachView<UIBattleEndView>},
+        {"UIChallengeView", attachView<UIChallengeView>},
         {"UIDailyRewardView", attachView<UIDailyRewardView>},
         {"UIDetialPropertyView", attachView<UIDetialPropertyView>},
         {"UIEnergyView", attachView<UIEnergyView>},
         {"UIEquipLevelView", attachView<UIEquipLevelView>},
         {"UIEquipView", attachView<UIEquipView>},
+        {"UIGmView", attachView<UIGmView>},
         {"UIGoldFingerView", attachView<UIGoldFingerView>},
         {"UIHeroAdvanceView", attachView<UIHeroAdvanceView>},
         {"UIHeroView", attachView<UIHeroView>},
+        {"UIHistoryRecordView", attachView<UIHistoryRecordView>},
         {"UILoginTipsView", attachView<UILoginTipsView>},
         {"UILoginView", attachView<UILoginView>},
         {"UIMailView", attachView<UIMailView>},
+        {"UIMapRewardView", attachView<UIMapRewardView>},
+        {"UIMapView", attachView<UIMapView>},
+        {"UIOfflineView", attachView<UIOfflineView>},
+        {"UIPassMapRewardView", attachView<UIPassMapRewardView>},
         {"UIPlayerView", attachView<UIPlayerView>},
         {"UIRankView", attachView<UIRankView>},
         {"UISettingView", attachView<UISettingView>},
@@ -50,6 +65,7 @@ ViewTable viewClasses() {
         {"UISkillView", attachView<UISkillView>},
         {"UIStartView", attachView<UIStartView>},
         {"UITapRewardView", attachView<UITapRewardView>},
+        {"UITowerView", attachView<UITowerView>},
         {"UIVersionView", attachView<UIVersionView>},
     };
 }

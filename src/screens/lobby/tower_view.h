@@ -1,0 +1,27 @@
+// The tower: the next floor to challenge, and the tower coins that the floors yield.
+#pragma once
+
+#include "ui/ui_base_view.h"
+
+namespace wren {
+
+class UITowerView : public UIWindowView {
+public:
+    using UIWindowView::UIWindowView;
+
+    void onFirstFrame() override { onRefresh(); }
+    void onUpdateSecond() override { onRefresh(); }
+
+private:
+    void onRefresh();
+    void onChallengeBtnClick();
+
+    Text& Desc = text("ContentRoot/Desc");
+    Text& Coin = text("ContentRoot/Coin");
+    Text& ItemCount = text("ContentRoot/ItemCount");
+    Text& Time = text("ContentRoot/Time");
+    Text& NowRewardCount = text("ContentRoot/NowRewardCount");
+    UIScaleButton& ChallengeBtn = button("ContentRoot/ChallengeBtn", [this] { onChallengeBtnClick(); });
+};
+
+}  // namespace wren
