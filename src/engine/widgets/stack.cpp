@@ -10,6 +10,8 @@ void Stack::arrange() {
     float stretching = 0;
     for (const auto& child : node().children()) {
         if (!child->isActive()) continue;
+        // Such a child knows its length only once it is arranged.
+        if (auto* inner = child->get<Stack>(); inner && inner->fitsChildren) inner->arrange();
         taken += gap + (stretches(*child) ? 0 : child->sizeDelta.*axis);
         stretching += stretches(*child) ? 1 : 0;
     }
