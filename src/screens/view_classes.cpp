@@ -17,13 +17,19 @@
 #include "screens/lobby/gm_view.h"
 #include "screens/lobby/history_record_view.h"
 #include "screens/lobby/login_view.h"
+#include "screens/lobby/lottery_view.h"
 #include "screens/lobby/map_reward_view.h"
 #include "screens/lobby/map_view.h"
+#include "screens/lobby/monster_record_view.h"
 #include "screens/lobby/offline_view.h"
+#include "screens/lobby/online_reward_view.h"
 #include "screens/lobby/pass_map_reward_view.h"
 #include "screens/lobby/rank_view.h"
+#include "screens/lobby/shop_view.h"
+#include "screens/lobby/sign_view.h"
 #include "screens/lobby/start_view.h"
 #include "screens/lobby/tap_reward_view.h"
+#include "screens/lobby/task_view.h"
 #include "screens/lobby/tower_view.h"
 #include "screens/placeholder_views.h"
 
@@ -53,18 +59,24 @@ ViewTable viewClasses() {
         {"UIHistoryRecordView", attachView<UIHistoryRecordView>},
         {"UILoginTipsView", attachView<UILoginTipsView>},
         {"UILoginView", attachView<UILoginView>},
+        {"UILotteryView", attachView<UILotteryView>},
         {"UIMailView", attachView<UIMailView>},
         {"UIMapRewardView", attachView<UIMapRewardView>},
         {"UIMapView", attachView<UIMapView>},
+        {"UIMonsterRecordView", attachView<UIMonsterRecordView>},
         {"UIOfflineView", attachView<UIOfflineView>},
+        {"UIOnlineRewardView", attachView<UIOnlineRewardView>},
         {"UIPassMapRewardView", attachView<UIPassMapRewardView>},
         {"UIPlayerView", attachView<UIPlayerView>},
         {"UIRankView", attachView<UIRankView>},
         {"UISettingView", attachView<UISettingView>},
+        {"UIShopView", attachView<UIShopView>},
+        {"UISignView", attachView<UISignView>},
         {"UISkillStudyView", attachView<UISkillStudyView>},
         {"UISkillView", attachView<UISkillView>},
         {"UIStartView", attachView<UIStartView>},
         {"UITapRewardView", attachView<UITapRewardView>},
+        {"UITaskView", attachView<UITaskView>},
         {"UITowerView", attachView<UITowerView>},
         {"UIVersionView", attachView<UIVersionView>},
     };

@@ -24,6 +24,13 @@ public:
         for (const auto& entry : map) cellList.push_back(std::make_shared<Cell>(entry.first, arguments...));
         resetSorted(std::move(cellList));
     }
+    // The same, with one Cell(row->id, arguments...) for each of a list of table rows.
+    template <class Cell>
+    void resetFromRows(const auto& rows, auto&&... arguments) {
+        CellList cellList;
+        for (const auto* row : rows) cellList.push_back(std::make_shared<Cell>(row->id, arguments...));
+        resetSorted(std::move(cellList));
+    }
 
     const CellList& cells() const { return cells_; }
     // Calls onRefresh on every cell that has been built.
