@@ -17,10 +17,8 @@ void AccumulativeAdvertiseCell::onRefresh() {
     const int watched = player().advertise_info.watch_count;
     Count->setText(fmt::format("累计<color=#D3FF69> {0}/{1} </color>次", watched, row->need_count));
     Reward->setText(row->desc);
-    if (std::ranges::count(player().accumulative_advertise_array, id) > 0)
-        showClaimState(*GetRewardBtn, ClaimState::Claimed);
-    else
-        showClaimState(*GetRewardBtn, watched >= row->need_count ? ClaimState::Claimable : ClaimState::Unfinished);
+    const bool isClaimed = std::ranges::count(player().accumulative_advertise_array, id) > 0;
+    showClaimState(*GetRewardBtn, claimState(isClaimed, watched >= row->need_count));
 }
 
 }  // namespace wren

@@ -5,6 +5,11 @@
 
 namespace wren {
 
+ClaimState claimState(bool isClaimed, bool isEarned) {
+    if (isClaimed) return ClaimState::Claimed;
+    return isEarned ? ClaimState::Claimable : ClaimState::Unfinished;
+}
+
 void showClaimState(UIScaleButton& button, ClaimState state) {
     constexpr std::pair<const char*, const char*> Looks[] = {
         {"未完成", GameString::COLOR_WHITE}, {"可领取", GameString::COLOR_GREEN}, {"已领取", GameString::COLOR_BLACK}};

@@ -7,6 +7,7 @@ namespace wren {
 
 enum class ClaimState { Unfinished, Claimable, Claimed };
 
+ClaimState claimState(bool isClaimed, bool isEarned);
 void showClaimState(UIScaleButton& button, ClaimState state);
 void showTabChosen(UIScaleButton& tab, bool isChosen);
 

@@ -21,9 +21,7 @@ public:
         if (!showFirstReward(row->rewardArray)) return;
 
         const bool isClaimed = std::ranges::count(player().online_reward_array, id) > 0;
-        showClaimState(*GetRewardBtn, isClaimed              ? ClaimState::Claimed
-                                      : seconds >= row->time ? ClaimState::Claimable
-                                                             : ClaimState::Unfinished);
+        showClaimState(*GetRewardBtn, claimState(isClaimed, seconds >= row->time));
     }
 
 private:

@@ -24,7 +24,7 @@ public:
         Mask->setActive(isClaimed);
         RewardBtn->node().setActive(isClaimed || isDue);
         if (isClaimed || isDue)
-            showClaimState(*RewardBtn, isDue ? ClaimState::Claimable : ClaimState::Claimed);
+            showClaimState(*RewardBtn, claimState(isClaimed, isDue));
         else
             RewardBtn->setInteractable(false);
     }
