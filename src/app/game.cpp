@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/game_launch.h"
+#include "battle/battle_components.h"
 #include "core/game_const.h"
 #include "engine/layout/layouts.h"
 #include "engine/scene_loader.h"
@@ -41,6 +42,7 @@ Game::Game(const Options& options, Devices devices, const ViewTable& views)
     UIManager::addViewClasses({{"UINoticeView", attachView<UINoticeView>}});
     UIManager::addViewClasses(views);
     addUiElements(layouts());
+    addBattleComponents(layouts());
     layouts().addComponent<GameLaunch>("GameLaunch");
 
     sceneLoader().scenes = {"Scenes/Launch", "Scenes/Lobby"};

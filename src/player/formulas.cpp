@@ -33,8 +33,16 @@ float bonusFactor(const BigInt& rate) {
     return rate.toFloat() / GameConst::FullRate + 1;
 }
 
+float summedBonusFactor(const BigInt& rate) {
+    return (rate + BigInt::truncate(GameConst::FullRate)).toFloat() / GameConst::FullRate;
+}
+
 BigInt withBonus(std::int64_t amount, int rate) {
     return roundUp(bonusFactor(rate) * static_cast<float>(amount));
+}
+
+BigInt energyBuffCoinRate(int artifactValue) {
+    return roundUp(bonusFactor(artifactValue) * GameConst::FullRate);
 }
 
 std::int64_t effectAtLevel(int rate, int levelRate, int level) {

@@ -29,8 +29,12 @@ float power(float base, std::int64_t exponent);
 
 // The factor that a bonus in ten-thousandths stands for: 1.5 for 5000.
 float bonusFactor(const BigInt& rate);
+// The same, but added up before it is divided, which can differ in the last bit.
+float summedBonusFactor(const BigInt& rate);
 // The amount with such a bonus, rounded up.
 BigInt withBonus(std::int64_t amount, int rate);
+// The coin rate that the energy buff adds, given the artifacts' bonus to it.
+BigInt energyBuffCoinRate(int artifactValue);
 
 // A companion's effect: its rate at level 1, and a step for every level above.
 std::int64_t effectAtLevel(int rate, int levelRate, int level);

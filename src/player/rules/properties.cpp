@@ -49,8 +49,7 @@ void addHeroes(const PlyPlayer& owner, Bonuses& bonuses) {
 }
 
 void addEnergyBuff(const PlyPlayer& owner, Bonuses& bonuses) {
-    const BigInt coinRate =
-        roundUp(bonusFactor(owner.getArtifactValue(ArtifactType::energy_buff)) * GameConst::FullRate);
+    const BigInt coinRate = energyBuffCoinRate(owner.getArtifactValue(ArtifactType::energy_buff));
     for (const auto& [id, hero] : owner.hero_array) bonuses.addValue(id, BattleProperty::coin_rate, coinRate);
 }
 
