@@ -16,6 +16,7 @@
 #include "screens/lobby/exit_views.h"
 #include "screens/lobby/gm_view.h"
 #include "screens/lobby/history_record_view.h"
+#include "screens/lobby/lobby_view.h"
 #include "screens/lobby/login_view.h"
 #include "screens/lobby/lottery_view.h"
 #include "screens/lobby/map_reward_view.h"
@@ -57,6 +58,7 @@ ViewTable viewClasses() {
         {"UIHeroAdvanceView", attachView<UIHeroAdvanceView>},
         {"UIHeroView", attachView<UIHeroView>},
         {"UIHistoryRecordView", attachView<UIHistoryRecordView>},
+        {"UILobbyView", attachView<UILobbyView>},
         {"UILoginTipsView", attachView<UILoginTipsView>},
         {"UILoginView", attachView<UILoginView>},
         {"UILotteryView", attachView<UILotteryView>},

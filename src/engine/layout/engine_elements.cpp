@@ -7,6 +7,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/showcase.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/stack.h"
 #include "platform/log_sink.h"
@@ -50,6 +51,15 @@ void buildGrid(Node& node, Attributes& attributes) {
     grid.wantedCellSize = attributes.extent("cell", grid.wantedCellSize);
     grid.spacing = attributes.pair("gap", {});
     grid.padding = attributes.pair("padding", {});
+}
+
+void buildShowcase(Node& node, Attributes& attributes) {
+    auto& showcase = node.add<Showcase>();
+    const std::vector<float> rows = attributes.numbers("rows");
+    if (rows.empty() || std::ranges::min(rows) < 1) attributes.fail("rows", "numbers of at least 1");
+    showcase.rowLengths.assign(rows.begin(), rows.end());
+    showcase.gap = attributes.pair("gap", {});
+    showcase.loneScale = attributes.number("lone_scale", 1);
 }
 
 void buildScrollView(Node& node, Attributes& attributes) {
@@ -128,6 +138,7 @@ void addEngineElements(Layouts& layouts) {
     layouts.addWidget("Row", buildStack<Axis::Horizontal>);
     layouts.addWidget("Column", buildStack<Axis::Vertical>);
     layouts.addWidget("Grid", buildGrid);
+    layouts.addWidget("Showcase", buildShowcase);
     layouts.addWidget("ScrollView", buildScrollView);
     layouts.addWidget("Slider", buildSlider);
     layouts.addWidget("InputField", buildInputField);
