@@ -5,6 +5,7 @@
 
 namespace wren {
 
+using UIAccumulativeAdvertiseView = UIWindowView;
 using UIAchievementView = UIWindowView;
 using UIAncientEquipView = UIWindowView;
 using UIDailyRewardView = UIWindowView;

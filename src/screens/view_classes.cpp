@@ -8,7 +8,6 @@
 #include "screens/growth/gold_finger_view.h"
 #include "screens/growth/hero_advance_view.h"
 #include "screens/growth/hero_view.h"
-#include "screens/lobby/accumulative_advertise_view.h"
 #include "screens/lobby/active_code_view.h"
 #include "screens/lobby/advertise_view.h"
 #include "screens/lobby/challenge_view.h"

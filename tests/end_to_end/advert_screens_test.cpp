@@ -1,7 +1,7 @@
 #include "config/master_manager.h"
 #include "driver/widget_tree.h"
 #include "end_to_end/played_game.h"
-#include "screens/lobby/accumulative_advertise_view.h"
+#include "screens/lobby/accumulative_advertise_cell.h"
 
 namespace wren {
 namespace {
@@ -58,7 +58,8 @@ TEST_F(AdvertScreens, TheVideoIsSkippedAfterTwentyADayOrByAWaiver) {
 TEST_F(AdvertScreens, SellsStonesAndTheDailyPackAlsoWithAdvertsOff) {
     openOnly("UIAdvertise", R"({"open_ad": 0})");
     EXPECT_THAT(press("WatchAdvertiseBtn"), ElementsAre("广告暂未开放"));
-    for (const char* button : {"BuyHeroRecruitItemBtn1", "BuyHeroRecruitItemBtn2", "BuyHeroRecruitItemBtn3", "BuyDailyDiamondHeroBtn"}) {
+    for (const char* button :
+         {"BuyHeroRecruitItemBtn1", "BuyHeroRecruitItemBtn2", "BuyHeroRecruitItemBtn3", "BuyDailyDiamondHeroBtn"}) {
         player().diamond = std::stoi(textOf(root + button + "/Text"));
         EXPECT_THAT(press(button), ElementsAre(testing::StartsWith("获得"))) << button;
         EXPECT_EQ(player().diamond, 0) << button << " costs what it says";

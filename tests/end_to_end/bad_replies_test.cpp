@@ -46,14 +46,20 @@ TEST_F(BadReplies, AreLoggedAndChangeNothingAndTheQueueGoesOn) {
         {"getAdInfo", nullptr, requestStartChain, "onGetAdInfo"},
         {"gettime", nullptr, requestStartChain, "onGetServerTime"},
         {"rankget", "UIRank", [&] { submit("UIRank", {}, ""); }, "onRankGet"},
-        {"activecode", "UIActiveCode", [&] { submit("UIActiveCode", {"/ContentRoot/CodeInput"}, "/ContentRoot/GetRewardBtn"); }, "onActiveCode"},
-        {"login", "UILogin", [&] { submit("UILogin", {"/AccountInput", "/PasswordInput"}, "/LoginBtn"); }, "onGetLogin"},
+        {"activecode", "UIActiveCode",
+         [&] { submit("UIActiveCode", {"/ContentRoot/CodeInput"}, "/ContentRoot/GetRewardBtn"); }, "onActiveCode"},
+        {"login", "UILogin",
+         [&] {
+             submit("UILogin", {"/AccountInput", "/PasswordInput"}, "/LoginBtn");
+         },
+         "onGetLogin"},
     };
 
     const PlayerState before = player();
     for (const auto& [request, view, send, handler] : requesters) {
         const auto complaints = [this, name = std::string(handler)] {
-            return log.count(name + "Fail ") + log.count(name + "Success error") + log.count("got exception") + log.count("未获得凭证");
+            return log.count(name + "Fail ") + log.count(name + "Success error") + log.count("got exception") +
+                   log.count("未获得凭证");
         };
         for (const auto& [fault, bytes] : spoiled(GoodReplies.at(request))) {
             SCOPED_TRACE(request + (": " + fault));

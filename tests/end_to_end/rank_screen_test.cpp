@@ -18,17 +18,26 @@ struct RankScreen : ScriptedGame {
     }
     // One text of every cell of a list.
     static std::vector<std::string> column(const std::string& list, const std::string& name) {
-        const std::string grid = Root + fmt::format("{0}RankPanel/{0}RankList/{0}RankListView/{0}RankListContent", list);
+        const std::string grid =
+            Root + fmt::format("{0}RankPanel/{0}RankList/{0}RankListView/{0}RankListContent", list);
         std::vector<std::string> texts;
-        for (size_t i = 0; i < widgetAt(grid).children().size(); ++i) texts.push_back(textOf(fmt::format("{}/#{}/{}", grid, i, name)));
+        for (size_t i = 0; i < widgetAt(grid).children().size(); ++i)
+            texts.push_back(textOf(fmt::format("{}/#{}/{}", grid, i, name)));
         return texts;
     }
 };
 
-Json entry(const char* uid, const char* point, const char* level, const char* exp, const char* map, const char* mapLevel) {
-    return Json::object({{"uid", uid}, {"average_damage", point}, {"level", level}, {"max_damage", exp},
-                         {"total_equip", map}, {"artifact_count", mapLevel}, {"kill_monster", "0"},
-                         {"online_time", "0"}, {"offline_time", "0"}});
+Json entry(const char* uid, const char* point, const char* level, const char* exp, const char* map,
+           const char* mapLevel) {
+    return Json::object({{"uid", uid},
+                         {"average_damage", point},
+                         {"level", level},
+                         {"max_damage", exp},
+                         {"total_equip", map},
+                         {"artifact_count", mapLevel},
+                         {"kill_monster", "0"},
+                         {"online_time", "0"},
+                         {"offline_time", "0"}});
 }
 
 TEST_F(RankScreen, ListsThePlayerOnceTheGameHasReported) {
@@ -46,8 +55,9 @@ TEST_F(RankScreen, ListsThePlayerOnceTheGameHasReported) {
 TEST_F(RankScreen, OrdersEachListByItsOwnKeys) {
     Json reply = Json::parse(GoodReplies.at("rankget"));
     reply.set("self_uid", "2");
-    reply.set("data_array", Json::Array{entry("4", "-5", "7", "9", "1", "3"), entry("3", "5000000000", "x", "0", "1", "4"),
-                                        entry("2", "8", "7", "1", "1", "3"), entry("1", "8", "7", "1", "-1", "9")});
+    reply.set("data_array",
+              Json::Array{entry("4", "-5", "7", "9", "1", "3"), entry("3", "5000000000", "x", "0", "1", "4"),
+                          entry("2", "8", "7", "1", "1", "3"), entry("1", "8", "7", "1", "-1", "9")});
     answer("rankget", reply.dump());
     start();
     openRanking();

@@ -11,7 +11,8 @@ std::string nameOf(const std::string& request) {
 }  // namespace
 
 const std::map<std::string, std::string> ScriptedGame::GoodReplies = {
-    {"checkgame", R"({"code":0,"app_version":"1","server_time":1,"tap_game_id":"77","tap_game_url":"https://a.example/"})"},
+    {"checkgame",
+     R"({"code":0,"app_version":"1","server_time":1,"tap_game_id":"77","tap_game_url":"https://a.example/"})"},
     {"login", R"({"status":"0","data":{"token":"SECRET/token+1"}})"},
     {"gameinfo", R"({"open_ad":1,"open_ad_ios":2,"topon_app_id":"id","topon_app_key":"SECRET-key",
         "topon_app_placement":"spot","qq_state":0,"qq_state_ios":3,"qq_url":"","is_gm":0,"tapad_percent":4,

@@ -15,7 +15,9 @@ protected:
     // Launches against the server, and lets the start-up run.
     void start();
     // A request is named by the last step of its path, such as "gettime".
-    void answer(const std::string& request, const std::string& body) { answerRaw(request, ScriptedServer::reply(body)); }
+    void answer(const std::string& request, const std::string& body) {
+        answerRaw(request, ScriptedServer::reply(body));
+    }
     void answerRaw(const std::string& request, std::optional<std::string> bytes);
     // The names of the requests so far.
     std::vector<std::string> requests() const;

@@ -1,5 +1,5 @@
-#include "end_to_end/scripted_game.h"
 #include "core/game_const.h"
+#include "end_to_end/scripted_game.h"
 #include "platform/strings.h"
 #include "util/common_util.h"
 

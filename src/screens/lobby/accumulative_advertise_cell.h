@@ -1,12 +1,9 @@
-// The advert milestones: a screen that only closes, and the cell that shows one milestone.
+// One advert milestone: how many adverts it takes in a day, and what it pays.
 #pragma once
 
-#include "ui/ui_base_view.h"
 #include "ui/wrap_group_cell.h"
 
 namespace wren {
-
-using UIAccumulativeAdvertiseView = UIWindowView;
 
 class AccumulativeAdvertiseCell : public IdCell {
 public:

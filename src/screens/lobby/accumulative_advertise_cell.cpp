@@ -1,4 +1,4 @@
-#include "screens/lobby/accumulative_advertise_view.h"
+#include "screens/lobby/accumulative_advertise_cell.h"
 
 #include <fmt/core.h>
 
