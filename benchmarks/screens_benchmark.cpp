@@ -11,8 +11,9 @@ namespace {
 
 constexpr float FrameTime = 1.F / 60;
 
-// Opens the screen for a rich player, steps the frame and draws it without a GPU, in the window of a 1080p desktop.
-void OpenScreen(benchmark::State& state, const std::string& key) {
+// Opens the screen over a rich player's lobby, steps the frame and draws it at 540 x 960 without a GPU.
+// Unless it is warm, the renderer has forgotten the screen's pictures and texts, as it does after a few seconds.
+void OpenScreen(benchmark::State& state, const std::string& key, bool isWarm) {
     LogCapture log;
     const TempFolder dataFolder;
     Options options;
@@ -21,14 +22,16 @@ void OpenScreen(benchmark::State& state, const std::string& key) {
     log.dropErrors("load json error json is null");
     game.wait(0.5);
     player() = makeRichPlayer();
+    game.click("UIStart/ContentRoot/StartGameBtn");
+    game.wait(3);
 
     const Surface window(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
     const Owned<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(window.get()));
-    Renderer renderer(*target);
+    std::optional<Renderer> renderer(*target);
     const auto open = [&] {
         UIManager::Instance().OpenUI(key);
         engine().step(FrameTime);
-        renderer.draw(engine().scene());
+        renderer->draw(engine().scene());
         SDL_RenderFlush(target.get());
     };
 
@@ -37,14 +40,19 @@ void OpenScreen(benchmark::State& state, const std::string& key) {
     for (auto _ : state) {
         state.PauseTiming();
         game.close(key);
+        if (!isWarm) renderer.emplace(*target).draw(engine().scene());
+        SDL_RenderFlush(target.get());
         state.ResumeTiming();
         open();
     }
 }
 
 [[maybe_unused]] const bool isRegistered = [] {
-    for (const std::string key : {"UIHero", "UIHeroAdvance", "UIAnimal", "UIAncientWeapon", "UIArtifact"})
-        benchmark::RegisterBenchmark(("OpenScreen/" + key).c_str(), OpenScreen, key)->Unit(benchmark::kMillisecond);
+    for (const bool isWarm : {true, false})
+        for (const std::string key : {"UIHero", "UIHeroAdvance", "UIAnimal", "UIAncientWeapon", "UIArtifact", "UIMap",
+                                      "UIPassMapReward", "UIMonsterRecord", "UIShop", "UISign", "UITask"})
+            benchmark::RegisterBenchmark(((isWarm ? "OpenWarm/" : "OpenCold/") + key).c_str(), OpenScreen, key, isWarm)
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
