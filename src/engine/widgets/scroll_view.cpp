@@ -39,6 +39,7 @@ void ScrollView::scrollTo(float offset) {
 }
 
 void ScrollView::scrollIntoView(const Node& target) {
+    arrangeAncestors(target);
     const Rect view = content_.parent()->worldRect();
     const Rect wanted = target.worldRect();
     const float before = horizontal ? view.min.x - wanted.min.x : wanted.max.y - view.max.y;

@@ -13,6 +13,7 @@ void UITowerView::onRefresh() {
     const MstTower* next = master().getTower(oneMore(me.tower_level));
     Coin.setText(next ? fmt::format("每分钟收集的星云石数量提高为{}", next->fire_coin) : "");
     Desc.setText(next ? "灵晶x50" : "");
+    SummitCard.setActive(!next);
     ChallengeBtn.setString(next ? fmt::format("挑战难度{0}", next->id) : "已达最大难度");
 
     const MstTower* current = master().getTower(me.tower_level);

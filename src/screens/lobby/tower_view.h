@@ -21,6 +21,7 @@ private:
     Text& ItemCount = text("ContentRoot/ItemCount");
     Text& Time = text("ContentRoot/Time");
     Text& NowRewardCount = text("ContentRoot/NowRewardCount");
+    Node& SummitCard = child("ContentRoot/SummitCard");
     UIScaleButton& ChallengeBtn = button("ContentRoot/ChallengeBtn", [this] { onChallengeBtnClick(); });
 };
 
