@@ -90,7 +90,7 @@ TEST_F(GmPanel, PaysForTheStrikesOfHeroesThatHaveARow) {
 }
 
 TEST_F(GmPanel, EveryButtonLeavesARunningGameThatSavesAndLoads) {
-    launch();
+    enterLobby();
     game->open("UIGm");
     for (int button = 1; button <= 19; ++button) {
         if (button < 6) player() = makeMaxedPlayer();

@@ -10,10 +10,7 @@ namespace {
 using namespace testing;
 
 struct ProgressScreens : PlayedGame {
-    ProgressScreens() {
-        launch();
-        game->wait(1.1);
-    }
+    ProgressScreens() { enterLobby(); }
 
     // The paths below are under this screen's ContentRoot.
     void open(const std::string& screen) {
@@ -52,9 +49,10 @@ TEST_F(ProgressScreens, OfflineIncomeShowsWhatWasPaidUntilItIsConfirmed) {
         player().coin = 0;
         player().offline_time = seconds;
         player().getOfflineReward();
+        const BigInt paid = player().coin;
         game->wait(0.1);
         EXPECT_EQ(read("OfflineTime"), shown);
-        EXPECT_EQ(read("RewardCoin"), CommonUtil::FormatNumber(player().coin));
+        EXPECT_EQ(read("RewardCoin"), CommonUtil::FormatNumber(paid));
         press("MaskBtn");
         ASSERT_TRUE(isOpen());
         press("ConfirmBtn");
@@ -140,18 +138,16 @@ TEST_F(ProgressScreens, MapListsNoLevelsForAPlayerBeyondTheUnlockedMaps) {
 
 TEST_F(ProgressScreens, IdleRewardGathersWhileOpenAndPaysOnce) {
     player().hero_array[PlyPlayer::FirstHeroId].level = 250;
-    player().hero_array[PlyPlayer::FirstHeroId + 1000] = {};
+    player().hero_array[2] = PlyHero::Create(2);
     player().hook_time = CommonUtil::GetCurrentTime() - PlyPlayer::HookPeriod + 2;
     const BigInt diamonds = player().diamond;
     open("UIMapReward");
     EXPECT_EQ(read("RewardTime"), "00:00:02");
     EXPECT_EQ(read("ChipEffect"), "250/10分钟");
-    EXPECT_EQ(read(cell("MapRewardList", 0) + "Level"), "250/10分钟");
-    EXPECT_EQ(read(cell("MapRewardList", 1) + "Level"), "") << "a hero without a row";
+    EXPECT_EQ(read(cell("MapRewardList", 1) + "Level"), "250/10分钟");
+    EXPECT_EQ(read(cell("MapRewardList", 0) + "Level"), "") << "a hero without a row";
 
-    game->wait(2);
-    player().checkHookReward();
-    game->wait(1.1);
+    game->wait(4.2);
     EXPECT_EQ(read("RewardDiamond"), "可收获2钻石");
     EXPECT_EQ(read("AdvertiseRewardDiamond"), "可收获6钻石");
     press("GetRewardBtn");
@@ -229,9 +225,9 @@ TEST_F(ProgressScreens, ChallengeWithoutAttemptsStartsAgainTheNextDay) {
     press("ChallengeDetialPanel/ChallengeDetialPanelMaskBtn");
     EXPECT_FALSE(isShown(at("ChallengeDetialPanel")));
 
-    launch("{}", TestStartTime + 86400);
-    player().checkOnCrossDay();
-    game->wait(1.1);
+    enterLobby("{}", TestStartTime + 86400);
+    game->click("UIOffline/ContentRoot/ConfirmBtn");
+    game->wait(1);
     open("UIChallenge");
     press(cell("ChallengeList", 1) + "ClickBtn");
     EXPECT_EQ(read(detail + "Count"), fmt::format("0/{}", stage.limit_count));
