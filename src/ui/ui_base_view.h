@@ -48,4 +48,14 @@ private:
     UIScaleButton& MaskBtn = button("ContentRoot/MaskBtn", [this] { onMaskBtnClick(); });
 };
 
+// A window that draws itself before its first frame, and again every second.
+class UILiveWindowView : public UIWindowView {
+public:
+    using UIWindowView::UIWindowView;
+
+    void onFirstFrame() override { onRefresh(); }
+    void onUpdateSecond() override { onRefresh(); }
+    virtual void onRefresh() = 0;
+};
+
 }  // namespace wren

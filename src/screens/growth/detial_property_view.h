@@ -5,15 +5,12 @@
 
 namespace wren {
 
-class UIDetialPropertyView : public UIWindowView {
+class UIDetialPropertyView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
-
-    void onFirstFrame() override { onRefresh(); }
-    void onUpdateSecond() override { onRefresh(); }
+    using UILiveWindowView::UILiveWindowView;
 
 private:
-    void onRefresh();
+    void onRefresh() override;
     Text& value(const std::string& name) const { return text("ContentRoot/" + name + "/" + name); }
 
     Text& AttackInterval = value("AttackInterval");

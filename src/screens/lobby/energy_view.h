@@ -5,13 +5,11 @@
 
 namespace wren {
 
-class UIEnergyView : public UIWindowView {
+class UIEnergyView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
+    using UILiveWindowView::UILiveWindowView;
 
-    void onFirstFrame() override { onRefresh(); }
-    void onUpdateSecond() override { onRefresh(); }
-    void onRefresh();
+    void onRefresh() override;
 
 private:
     static void onGetRewardBtnClick();

@@ -5,15 +5,12 @@
 
 namespace wren {
 
-class UIHistoryRecordView : public UIWindowView {
+class UIHistoryRecordView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
-
-    void onFirstFrame() override { onRefresh(); }
-    void onUpdateSecond() override { onRefresh(); }
+    using UILiveWindowView::UILiveWindowView;
 
 private:
-    void onRefresh();
+    void onRefresh() override;
     // Each text lies in a card of the same name.
     Text& record(const std::string& name) const { return text("ContentRoot/" + name + "/" + name); }
 

@@ -6,15 +6,14 @@
 
 namespace wren {
 
-class UIMapRewardView : public UIWindowView {
+class UIMapRewardView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
+    using UILiveWindowView::UILiveWindowView;
 
     void onFirstFrame() override;
-    void onUpdateSecond() override { onRefresh(); }
 
 private:
-    void onRefresh();
+    void onRefresh() override;
     void initMapRewardList();
     void onGetRewardBtnClick();
     static void onWatchAdvertiseBtnClick();

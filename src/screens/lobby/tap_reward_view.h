@@ -5,13 +5,11 @@
 
 namespace wren {
 
-class UITapRewardView : public UIWindowView {
+class UITapRewardView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
+    using UILiveWindowView::UILiveWindowView;
 
-    void onFirstFrame() override { onRefresh(); }
-    void onUpdateSecond() override { onRefresh(); }
-    void onRefresh();
+    void onRefresh() override;
 
 private:
     void onGetRewardBtnClick();

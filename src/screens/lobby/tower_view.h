@@ -5,15 +5,12 @@
 
 namespace wren {
 
-class UITowerView : public UIWindowView {
+class UITowerView : public UILiveWindowView {
 public:
-    using UIWindowView::UIWindowView;
-
-    void onFirstFrame() override { onRefresh(); }
-    void onUpdateSecond() override { onRefresh(); }
+    using UILiveWindowView::UILiveWindowView;
 
 private:
-    void onRefresh();
+    void onRefresh() override;
     void onChallengeBtnClick();
 
     Text& Desc = text("ContentRoot/Desc");
