@@ -63,10 +63,10 @@ struct Effect {
     int percent_a_quality;
 };
 constexpr Effect Effects[Forms] = {{"签到奖励提高", 5},
-                                   {"强化进度加快", 5},
+                                   {"战绩积累加快", 5},
                                    {"挂机积分提高", 2},
                                    {"广告钻石翻倍几率提高", 1},
-                                   {"金币增益效果提高", 5}};
+                                   {"能量加成效果提高", 5}};
 
 // In ten-thousandths, for the first form at level 1.
 constexpr int FirstRate = 100;
