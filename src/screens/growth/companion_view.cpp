@@ -22,7 +22,7 @@ void CompanionView::onFirstFrame() {
 }
 
 void CompanionView::showTotal(const BigInt& total) {
-    TotalRate.setText("累积拥有效果：全体攻击提高 " + FormatNumberPercent(total, 2));
+    TotalRate.setText(totalEffectText(total));
 }
 
 void CompanionView::onUpgradeAllBtnClick() {

@@ -25,6 +25,10 @@ std::string wornWeaponEffectText(const WornCollectible& row, int level, int adva
     return "穿戴效果：穿戴者攻击提高 " + wornEffectPercent(row, level, advanceLevel);
 }
 
+std::string totalEffectText(const BigInt& total) {
+    return "累积拥有效果：全体攻击提高 " + CommonUtil::FormatNumberPercent(total, 2);
+}
+
 std::string nameWithLevel(const Collectible& row, int level) {
     return row.name + " Lv" + std::to_string(level);
 }

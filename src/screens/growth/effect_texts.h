@@ -9,6 +9,7 @@ namespace wren {
 std::string ownedEffectText(const Collectible& row, int level, int advanceLevel);
 std::string wornEffectPercent(const WornCollectible& row, int level, int advanceLevel);
 std::string wornWeaponEffectText(const WornCollectible& row, int level, int advanceLevel);
+std::string totalEffectText(const BigInt& total);
 std::string nameWithLevel(const Collectible& row, int level);
 
 }  // namespace wren

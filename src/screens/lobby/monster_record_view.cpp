@@ -3,6 +3,7 @@
 #include "config/master_manager.h"
 #include "player/data_manager.h"
 #include "player/formulas.h"
+#include "screens/growth/effect_texts.h"
 #include "screens/lobby/item_display.h"
 #include "util/common_util.h"
 
@@ -57,7 +58,7 @@ void UIMonsterRecordView::onRefresh() {
         const MstMonsterRecord* row = master().getMonsterRecord(record.level);
         if (row && record.level >= 1) total += row->normal_rate;
     }
-    TotalRate.setText("累积拥有效果：全体攻击提高 " + FormatNumberPercent(total, 2));
+    TotalRate.setText(totalEffectText(total));
 }
 
 }  // namespace wren
