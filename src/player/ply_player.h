@@ -26,6 +26,7 @@ public:
     static constexpr int PassRewardDiamonds = 50;
     static constexpr int MaxPassRewardId = 4000;
     static constexpr int SignCycleDays = 30;
+    static constexpr int RoleTalentCount = 6;
     static constexpr int RecruitItemId = ItemConfigId::sword;
     // In diamonds.
     static constexpr int RecruitItemPrice = 10;

@@ -5,8 +5,6 @@ namespace wren {
 
 namespace {
 
-constexpr int PositionCount = 6;
-
 int refreshStoneOf(int grade) {
     switch (grade) {
         case 2: return ItemConfigId::role_talent_refresh_item_2;
@@ -42,7 +40,7 @@ bool hasCandidate(const PlyRoleTalent* position) {
 
 bool PlyPlayer::refreshRoleTalent() {
     role_talent_array.clear();
-    for (int pos = 1; pos <= PositionCount; ++pos)
+    for (int pos = 1; pos <= RoleTalentCount; ++pos)
         role_talent_array.add(pos, PlyRoleTalent::Create(pos, drawUnheldTalent(role_talent_array, 1)));
     commitGrowth();
     events().Broadcast(GameEvent::OnUILobbyRefreshTalent);
