@@ -1,5 +1,7 @@
 #include "ui/ui_wrap_group.h"
 
+#include "engine/widgets/scroll_view.h"
+
 namespace wren {
 
 void UIWrapGroup::reset(CellList cellList) {
@@ -24,6 +26,13 @@ void UIWrapGroup::resetSorted(CellList cellList) {
 void UIWrapGroup::refresh() const {
     for (const auto& cell : CellList(cells_))
         if (cell->gameObject) cell->onRefresh();
+}
+
+void UIWrapGroup::scrollToCell(int index) const {
+    const int line = index / gridGroup.constraintCount;
+    const Vec2 offset = (gridGroup.cellSize() + gridGroup.spacing) * static_cast<float>(line);
+    if (auto* view = gridGroup.node().getInParents<ScrollView>())
+        view->scrollTo(view->horizontal ? offset.x : offset.y);
 }
 
 Vec3 UIWrapGroup::GetLocalPosition(int alignmentIndex, int constraintCount) const {

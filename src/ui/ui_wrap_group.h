@@ -35,6 +35,8 @@ public:
     const CellList& cells() const { return cells_; }
     // Calls onRefresh on every cell that has been built.
     void refresh() const;
+    // Puts the line of that cell at the start of the view, as far as the list can scroll.
+    void scrollToCell(int index) const;
 
     Vec3 GetLocalPosition(int alignmentIndex, int constraintCount) const;
 
