@@ -8,6 +8,12 @@
 #include "screens/growth/gold_finger_view.h"
 #include "screens/growth/hero_advance_view.h"
 #include "screens/growth/hero_view.h"
+#include "screens/growth/role_form_view.h"
+#include "screens/growth/role_talent_list_view.h"
+#include "screens/growth/role_talent_view.h"
+#include "screens/growth/step_views.h"
+#include "screens/growth/sword_star_view.h"
+#include "screens/growth/talent_view.h"
 #include "screens/lobby/active_code_view.h"
 #include "screens/lobby/advertise_view.h"
 #include "screens/lobby/challenge_view.h"
@@ -70,12 +76,20 @@ ViewTable viewClasses() {
         {"UIPassMapRewardView", attachView<UIPassMapRewardView>},
         {"UIPlayerView", attachView<UIPlayerView>},
         {"UIRankView", attachView<UIRankView>},
+        {"UIRoleFormView", attachView<UIRoleFormView>},
+        {"UIRoleStarView", attachView<UIRoleStarView>},
+        {"UIRoleTalentDetialView", attachView<UIRoleTalentDetialView>},
+        {"UIRoleTalentListView", attachView<UIRoleTalentListView>},
+        {"UIRoleTalentView", attachView<UIRoleTalentView>},
         {"UISettingView", attachView<UISettingView>},
         {"UIShopView", attachView<UIShopView>},
         {"UISignView", attachView<UISignView>},
         {"UISkillStudyView", attachView<UISkillStudyView>},
         {"UISkillView", attachView<UISkillView>},
         {"UIStartView", attachView<UIStartView>},
+        {"UISwordAdvanceView", attachView<UISwordAdvanceView>},
+        {"UISwordStarView", attachView<UISwordStarView>},
+        {"UITalentView", attachView<UITalentView>},
         {"UITapRewardView", attachView<UITapRewardView>},
         {"UITaskView", attachView<UITaskView>},
         {"UITowerView", attachView<UITowerView>},

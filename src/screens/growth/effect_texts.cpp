@@ -1,5 +1,6 @@
 #include "screens/growth/effect_texts.h"
 
+#include "config/string_manager.h"
 #include "player/formulas.h"
 #include "util/common_util.h"
 
@@ -31,6 +32,11 @@ std::string totalEffectText(const BigInt& total) {
 
 std::string nameWithLevel(const Collectible& row, int level) {
     return row.name + " Lv" + std::to_string(level);
+}
+
+std::string propertyText(const Property& property) {
+    return fmt::format("[{0}] {1}", StringManager::GetPropertyString(property.id),
+                       StringManager::GetPropertyValueStr(property));
 }
 
 }  // namespace wren

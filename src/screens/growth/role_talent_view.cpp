@@ -1,0 +1,118 @@
+#include "screens/growth/role_talent_view.h"
+
+#include <array>
+
+#include "core/game_event.h"
+#include "player/data_manager.h"
+#include "ui/ui_manager.h"
+#include "util/common_util.h"
+
+namespace wren {
+namespace {
+
+struct RefreshStone {
+    int id;
+    const char* name;
+};
+
+// By grade, from 1.
+constexpr std::array<RefreshStone, 3> Stones{{
+    {ItemConfigId::role_talent_refresh_item_1, "气运石"},
+    {ItemConfigId::role_talent_refresh_item_2, "珍品气运石"},
+    {ItemConfigId::role_talent_refresh_item_3, "传说气运石"},
+}};
+
+}  // namespace
+
+UIRoleTalentView::UIRoleTalentView(Node& node) : UIWindowView(node) {
+    for (int pos = 1; pos <= PlyPlayer::RoleTalentCount; ++pos)
+        RoleTalent.push_back(
+            &button(fmt::format("ContentRoot/RoleTalent{}", pos), [=, this] { onRoleTalentClick(pos); }));
+
+    for (int type = 1; type <= std::ssize(Stones); ++type) {
+        button(fmt::format("{}RoleTalentDetialRefreshBtn{}", Content, type),
+               [=, this] { onRoleTalentDetialRefreshBtnClick(type); });
+        RefreshCostItem.push_back(&text(fmt::format("{}RefreshCostItem{}", Content, type)));
+    }
+}
+
+void UIRoleTalentView::onRefresh() {
+    const bool hasRolled = !player().role_talent_array.empty();
+    FirstTips.node().setActive(!hasRolled);
+    RefreshBtn.node().setActive(!hasRolled);
+    SecondTips.node().setActive(hasRolled);
+    OpenAllBtn.node().setActive(hasRolled);
+
+    for (int pos = 1; pos <= PlyPlayer::RoleTalentCount; ++pos) {
+        UIScaleButton& plaque = *RoleTalent[pos - 1];
+        const PlyRoleTalent* position = player().role_talent_array.find(pos);
+        plaque.node().setActive(position != nullptr);
+        if (position) showRoleTalent(position->talent_id, plaque.image(), *plaque.btnLabel);
+    }
+}
+
+void UIRoleTalentView::onDetialPanelRefresh() {
+    const PlyRoleTalent* position = player().role_talent_array.find(choose_pos);
+    if (!position) return;
+
+    current.show(position->talent_id);
+    for (std::size_t i = 0; i < Stones.size(); ++i)
+        RefreshCostItem[i]->setText(
+            fmt::format("{} {}", Stones[i].name, CommonUtil::FormatNumber(player().getItemCount(Stones[i].id))));
+
+    const bool hasCandidate = position->new_talent_id != 0;
+    if (!hasCandidate)
+        candidate.clear();
+    else if (!candidate.show(position->new_talent_id))
+        return;
+    NoCandidateTips.setActive(!hasCandidate);
+    RoleTalentDetialReplaceBtn.node().setActive(hasCandidate);
+    RoleTalentDetialRemoveBtn.node().setActive(hasCandidate);
+}
+
+void UIRoleTalentView::refreshAll() {
+    onDetialPanelRefresh();
+    onRefresh();
+}
+
+void UIRoleTalentView::closeDetialPanel() {
+    RoleTalentDetialPanel.setActive(false);
+    choose_pos = 0;
+}
+
+void UIRoleTalentView::onRefreshBtnClick() {
+    player().refreshRoleTalent();
+    onRefresh();
+}
+
+void UIRoleTalentView::onOpenAllBtnClick() {
+    UIManager::Instance().OpenUI("UIRoleTalentList");
+}
+
+void UIRoleTalentView::onRoleTalentClick(int pos) {
+    if (!player().role_talent_array.contains(pos)) return;
+
+    choose_pos = pos;
+    RoleTalentDetialPanel.setActive(true);
+    refreshAll();
+}
+
+void UIRoleTalentView::onRoleTalentDetialRefreshBtnClick(int type) {
+    player().refreshRoleTalentByPos(choose_pos, type);
+    refreshAll();
+}
+
+void UIRoleTalentView::onRoleTalentDetialReplaceBtnClick() {
+    if (!player().role_talent_array.contains(choose_pos)) return;
+
+    player().replaceRoleTalentByPos(choose_pos);
+    refreshAll();
+    events().Broadcast(GameEvent::OnUILobbyRefreshTalent);
+}
+
+void UIRoleTalentView::onRoleTalentDetialRemoveBtnClick() {
+    player().removeRoleTalentByPos(choose_pos);
+    refreshAll();
+}
+
+}  // namespace wren
