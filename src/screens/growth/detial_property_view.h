@@ -1,7 +1,7 @@
 // The property screen: nine of the player's own battle values, kept up to date while it is open.
 #pragma once
 
-#include "screens/figures_view.h"
+#include "ui/ui_base_view.h"
 
 namespace wren {
 
@@ -11,16 +11,17 @@ public:
 
 private:
     void onRefresh() override;
+    Text& value(const std::string& name) const { return text("ContentRoot/" + name + "/" + name); }
 
-    Text& AttackInterval = figure("AttackInterval");
-    Text& AttackCount = figure("AttackCount");
-    Text& SwordCount = figure("SwordCount");
-    Text& SkillDoubleRate = figure("SkillDoubleRate");
-    Text& FengAttackRate = figure("FengAttackRate");
-    Text& HuoAttackRate = figure("HuoAttackRate");
-    Text& BingAttackRate = figure("BingAttackRate");
-    Text& LeiAttackRate = figure("LeiAttackRate");
-    Text& NormalAttackRate = figure("NormalAttackRate");
+    Text& AttackInterval = value("AttackInterval");
+    Text& AttackCount = value("AttackCount");
+    Text& SwordCount = value("SwordCount");
+    Text& SkillDoubleRate = value("SkillDoubleRate");
+    Text& FengAttackRate = value("FengAttackRate");
+    Text& HuoAttackRate = value("HuoAttackRate");
+    Text& BingAttackRate = value("BingAttackRate");
+    Text& LeiAttackRate = value("LeiAttackRate");
+    Text& NormalAttackRate = value("NormalAttackRate");
 };
 
 }  // namespace wren

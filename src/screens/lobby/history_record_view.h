@@ -1,7 +1,7 @@
 // The player's history: the day it began, and the counters of a lifetime.
 #pragma once
 
-#include "screens/figures_view.h"
+#include "ui/ui_base_view.h"
 
 namespace wren {
 
@@ -11,18 +11,20 @@ public:
 
 private:
     void onRefresh() override;
+    // Each text lies in a card of the same name.
+    Text& record(const std::string& name) const { return text("ContentRoot/" + name + "/" + name); }
 
-    Text& CreateTime = figure("CreateTime");
-    Text& KillMonster = figure("KillMonster");
-    Text& AdvertiseCount = figure("AdvertiseCount");
-    Text& LotteryCount = figure("LotteryCount");
-    Text& ShopBuyCount = figure("ShopBuyCount");
-    Text& EquipCount = figure("EquipCount");
-    Text& ArtifactLevel = figure("ArtifactLevel");
-    Text& FingerCount1 = figure("FingerCount1");
-    Text& ChallengeCount = figure("ChallengeCount");
-    Text& SignCount = figure("SignCount");
-    Text& TowerCount = figure("TowerCount");
+    Text& CreateTime = record("CreateTime");
+    Text& KillMonster = record("KillMonster");
+    Text& AdvertiseCount = record("AdvertiseCount");
+    Text& LotteryCount = record("LotteryCount");
+    Text& ShopBuyCount = record("ShopBuyCount");
+    Text& EquipCount = record("EquipCount");
+    Text& ArtifactLevel = record("ArtifactLevel");
+    Text& FingerCount1 = record("FingerCount1");
+    Text& ChallengeCount = record("ChallengeCount");
+    Text& SignCount = record("SignCount");
+    Text& TowerCount = record("TowerCount");
 };
 
 }  // namespace wren
