@@ -18,7 +18,7 @@ constexpr int VideosADay = 20;
 
 }  // namespace
 
-UIAdvertiseView::UIAdvertiseView(Node& node) : UIWindowView(node) {
+UIAdvertiseView::UIAdvertiseView(Node& node) : UILiveWindowView(node) {
     for (const auto& [number, count] : {std::pair{1, 1}, {2, 10}, {3, 100}})
         button(fmt::format("ContentRoot/BuyHeroRecruitItemBtn{}", number),
                std::bind_front(&UIAdvertiseView::onBuyHeroRecruitItemBtnClick, this, count));

@@ -5,13 +5,12 @@
 
 namespace wren {
 
-class UIAdvertiseView : public UIWindowView {
+class UIAdvertiseView : public UILiveWindowView {
 public:
     explicit UIAdvertiseView(Node& node);
 
     void onFirstFrame() override;
-    void onUpdateSecond() override { onRefresh(); }
-    void onRefresh();
+    void onRefresh() override;
 
 private:
     static void onWatchAdvertiseBtnClick();
