@@ -49,8 +49,9 @@ void OpenScreen(benchmark::State& state, const std::string& key, bool isWarm) {
 
 [[maybe_unused]] const bool isRegistered = [] {
     for (const bool isWarm : {true, false})
-        for (const std::string key : {"UIHero", "UIHeroAdvance", "UIAnimal", "UIAncientWeapon", "UIArtifact", "UIMap",
-                                      "UIPassMapReward", "UIMonsterRecord", "UIShop", "UISign", "UITask"})
+        for (const std::string key :
+             {"UIHero", "UIHeroAdvance", "UIAnimal", "UIAncientWeapon", "UIArtifact", "UIMap", "UIPassMapReward",
+              "UIMonsterRecord", "UIShop", "UISign", "UITask", "UIRoleStar", "UISwordAdvance", "UIRoleTalentList"})
             benchmark::RegisterBenchmark(((isWarm ? "OpenWarm/" : "OpenCold/") + key).c_str(), OpenScreen, key, isWarm)
                 ->Unit(benchmark::kMillisecond);
     return true;
