@@ -27,6 +27,8 @@ Task tour() {
         co_await Task::seconds(0.5F);
         UIManager::Instance().CloseUI(key);
     }
+    // So that what is earned later shows in the save.
+    player().coin = 0;
     engine().requestQuit();
 }
 
