@@ -11,7 +11,7 @@ namespace {
 
 constexpr float FrameTime = 1.F / 60;
 
-// Opens the screen over a rich player's lobby, steps the frame and draws it at 540 x 960 without a GPU.
+// Opens the screen over a rich player's lobby, steps the frame and draws it at 540 x 960.
 // Unless it is warm, the renderer has forgotten the screen's pictures and texts, as it does after a few seconds.
 void OpenScreen(benchmark::State& state, const std::string& key, bool isWarm) {
     LogCapture log;
@@ -25,14 +25,13 @@ void OpenScreen(benchmark::State& state, const std::string& key, bool isWarm) {
     game.click("UIStart/ContentRoot/StartGameBtn");
     game.wait(3);
 
-    const Surface window(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888));
-    const Owned<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(window.get()));
-    std::optional<Renderer> renderer(*target);
+    Pixels window(540, 960);
+    Frame frame(window);
+    std::optional<Renderer> renderer(std::in_place);
     const auto open = [&] {
         UIManager::Instance().OpenUI(key);
         engine().step(FrameTime);
-        renderer->draw(engine().scene());
-        SDL_RenderFlush(target.get());
+        renderer->draw(engine().scene(), frame);
     };
 
     open();
@@ -40,8 +39,7 @@ void OpenScreen(benchmark::State& state, const std::string& key, bool isWarm) {
     for (auto _ : state) {
         state.PauseTiming();
         game.close(key);
-        if (!isWarm) renderer.emplace(*target).draw(engine().scene());
-        SDL_RenderFlush(target.get());
+        if (!isWarm) renderer.emplace().draw(engine().scene(), frame);
         state.ResumeTiming();
         open();
     }

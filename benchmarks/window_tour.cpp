@@ -27,8 +27,9 @@ Task tour() {
         co_await Task::seconds(0.5F);
         UIManager::Instance().CloseUI(key);
     }
-    // So that what is earned later shows in the save.
+    // So that the next run opens on the bare lobby, and what it earns shows in the save.
     player().coin = 0;
+    player().offline_time = 0;
     engine().requestQuit();
 }
 

@@ -9,19 +9,18 @@
 namespace wren {
 namespace {
 
-// Blue, green, red and opacity from 0 to 255, the colours premultiplied so that clear pixels lend none.
+// Blue, green, red and opacity, from 0 to 255.
 using Sample = float __attribute__((vector_size(16)));
+using WholeSample = std::int32_t __attribute__((vector_size(16)));
 
 Sample toSample(std::uint32_t argb) {
-    const auto channel = [argb](int shift) { return static_cast<float>(argb >> shift & 0xFF); };
-    return Sample{channel(0), channel(8), channel(16), 255} * (channel(24) / 255);
+    const auto channel = [argb](int shift) { return static_cast<std::int32_t>(argb >> shift & 0xFF); };
+    return __builtin_convertvector((WholeSample{channel(0), channel(8), channel(16), channel(24)}), Sample);
 }
 
 std::uint32_t toPixel(Sample sample) {
-    if (sample[3] < 0.5F) return 0;
-    const Sample straight = sample * (255 / sample[3]);
-    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::min(value + 0.5F, 255.F)); };
-    return byte(sample[3]) << 24 | byte(straight[2]) << 16 | byte(straight[1]) << 8 | byte(straight[0]);
+    const auto whole = __builtin_convertvector(sample + 0.5F, WholeSample);
+    return static_cast<std::uint32_t>(whole[3] << 24 | whole[2] << 16 | whole[1] << 8 | whole[0]);
 }
 
 Sample premultiplied(Color color) {
@@ -74,10 +73,6 @@ void stamp(Pixels& target, const GlyphMask& mask, int penX, int penY, Color colo
     }
 }
 
-int toWhole(float value) {
-    return static_cast<int>(std::lround(value));
-}
-
 }  // namespace
 
 bool Pixels::isOpaque() const {
@@ -92,6 +87,9 @@ Pixels loadPixels(const std::string& file) {
     if (!loaded || SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) != 0 ||
         SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
         LogSink::error("cannot read the picture " + file);
+    for (std::uint32_t& pixel : pixels.argb)
+        if (pixel >> 24 != 0xFF)
+            pixel = toPixel(toSample(pixel | 0xFF000000) * (static_cast<float>(pixel >> 24) / 255));
     return pixels;
 }
 

@@ -9,7 +9,11 @@
 
 namespace wren {
 
-// Rows from the top, each pixel 0xAARRGGBB, not premultiplied.
+inline int toWhole(float pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+// Rows from the top, each pixel 0xAARRGGBB with the colours premultiplied by the opacity.
 struct Pixels {
     int width = 0;
     int height = 0;

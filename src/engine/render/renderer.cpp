@@ -5,16 +5,7 @@ namespace {
 
 // No picture is made larger than this a side, whatever a layout asks for.
 constexpr float LongestSide = 8192;
-
-int toWhole(float value) {
-    return static_cast<int>(std::lround(value));
-}
-
-SDL_Rect toSdl(const Rect& pixels) {
-    const int left = toWhole(pixels.min.x);
-    const int top = toWhole(pixels.min.y);
-    return {left, top, toWhole(pixels.max.x) - left, toWhole(pixels.max.y) - top};
-}
+constexpr Color Letterbox{0.04F, 0.07F, 0.1F, 1};
 
 bool isDrawable(Vec2 pixels) {
     return pixels.x >= 0.5F && pixels.y >= 0.5F && pixels.x <= LongestSide && pixels.y <= LongestSide;
@@ -29,35 +20,25 @@ Viewport::Viewport(int outputWidth, int outputHeight) {
     toPixels = {{density, 0}, {0, -density}, {std::floor(margin.x), output.y - std::floor(margin.y)}};
 }
 
-void Renderer::draw(Scene& scene) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(&target_, &width, &height);
-    const Viewport viewport(width, height);
-
-    SDL_RenderSetClipRect(&target_, nullptr);
-    SDL_SetRenderDrawColor(&target_, 0x0B, 0x11, 0x19, 0xFF);
-    SDL_RenderClear(&target_);
-    clip_ = {};
+void Renderer::draw(Scene& scene, Frame& frame) {
+    const Viewport viewport(frame.width, frame.height);
+    frame_ = &frame;
+    frame.fill({{}, {INFINITY, INFINITY}}, Letterbox);
     for (const PlacedGraphic& placed : placeGraphics(scene)) {
         toPixels_ = viewport.toPixels * placed.toScreen;
-        setClip(viewport.toPixels.bounds(placed.clip));
+        clip_ = viewport.toPixels.bounds(placed.clip);
         placed.graphic->draw(*this);
     }
 
     // Small things come back often and cost little to keep; a backdrop or a window's frame is neither.
     constexpr int Large = 400 * 400;
     sources_.endFrame([](const Pixels& source) { return source.width * source.height > Large ? 0 : 60; });
-    sprites_.endFrame([](const Picture& picture) { return picture.width * picture.height > Large / 4 ? 10 : 300; });
+    sprites_.endFrame([](const Picture& picture) { return picture.area() > Large / 4 ? 10 : 300; });
     texts_.endFrame([](const Picture&) { return 90; });
 }
 
 void Renderer::fill(const Rect& area, Color color) {
-    const SDL_Rect pixels = toSdl(toPixels_.bounds(area).intersection(clip_));
-    const std::uint32_t rgba = color.packed();
-    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&target_, rgba >> 24, rgba >> 16, rgba >> 8, rgba);
-    if (!SDL_RectEmpty(&pixels)) SDL_RenderFillRect(&target_, &pixels);
+    frame_->fill(toPixels_.bounds(area).intersection(clip_), color);
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Rect& area, Color tint, const SpriteStyle& style) {
@@ -73,10 +54,10 @@ void Renderer::drawSprite(const Sprite& sprite, const Rect& area, Color tint, co
     const SpriteKey key(&sprite, width, height, style.slice * density.y, tint.packed(), shown.flipX, shown.flipY);
     const Picture& picture = sprites_.get(key, [&] {
         const Pixels& source = sources_.get(&sprite, [&] { return loadPixels(sprite.file); });
-        return upload(resample(source, width, height, density.y, tint, shown));
+        return Picture(resample(source, width, height, density.y, tint, shown));
     });
-    show(picture, toPixels_.point(area.center()) - size * 0.5F,
-         std::atan2(toPixels_.up.x, -toPixels_.up.y) * DegreesPerRadian);
+    frame_->draw(picture, toPixels_.point(area.center()) - size * 0.5F, std::atan2(toPixels_.up.x, -toPixels_.up.y),
+                 clip_);
 }
 
 // Text stays upright and unmirrored, whichever way its node faces.
@@ -85,41 +66,14 @@ void Renderer::drawText(const TextLayout& text, Vec2 topLeft, Color color, const
     if (!isDrawable(text.size * density) || outline.width > text.fontSize) return;
 
     const TextKey key(text.fingerprint, density, color.packed(), outline.width, outline.color.packed());
-    const Picture& picture = texts_.get(key, [&] { return upload(rasteriseText(text, density, color, outline)); });
+    const Picture& picture = texts_.get(key, [&] { return Picture(rasteriseText(text, density, color, outline)); });
     const Rect block{{topLeft.x, topLeft.y - text.size.y}, {topLeft.x + text.size.x, topLeft.y}};
     const auto margin = static_cast<float>(textMargin(text, density, outline));
-    show(picture, toPixels_.bounds(block).min - Vec2{margin, margin}, 0);
+    frame_->draw(picture, toPixels_.bounds(block).min - Vec2{margin, margin}, 0, clip_);
 }
 
 void Renderer::clipTo(const Rect& area) {
-    setClip(clip_.intersection(toPixels_.bounds(area)));
-}
-
-void Renderer::setClip(const Rect& pixels) {
-    if (pixels.min == clip_.min && pixels.max == clip_.max) return;
-    clip_ = pixels;
-    const SDL_Rect clip = toSdl(pixels);
-    SDL_RenderSetClipRect(&target_, &clip);
-}
-
-Renderer::Picture Renderer::upload(const Pixels& pixels) {
-    const bool isOpaque = pixels.isOpaque();
-    // Streaming, because the software renderer would run-length encode a static texture and draw it more slowly.
-    Texture texture(SDL_CreateTexture(&target_, isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, pixels.width, pixels.height));
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.argb.data(), pixels.width * 4);
-    SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), pixels.width, pixels.height};
-}
-
-void Renderer::show(const Picture& picture, Vec2 topLeft, float degreesClockwise) {
-    if (const SDL_Rect clip = toSdl(clip_); SDL_RectEmpty(&clip)) return;
-    const SDL_Rect place{toWhole(topLeft.x), toWhole(topLeft.y), picture.width, picture.height};
-    if (std::abs(degreesClockwise) < 0.01F)
-        SDL_RenderCopy(&target_, picture.texture.get(), nullptr, &place);
-    else
-        SDL_RenderCopyEx(&target_, picture.texture.get(), nullptr, &place, degreesClockwise, nullptr, SDL_FLIP_NONE);
+    clip_ = clip_.intersection(toPixels_.bounds(area));
 }
 
 }  // namespace wren

@@ -1,4 +1,4 @@
-// Draws the scene through an SDL renderer, into a window or a picture file.
+// Draws the scene into a frame of any size, and keeps the pictures that it made for the next one.
 #pragma once
 
 #include <map>
@@ -6,8 +6,7 @@
 
 #include "engine/graphic.h"
 #include "engine/painter.h"
-#include "engine/render/pixels.h"
-#include "engine/render/sdl_handles.h"
+#include "engine/render/frame.h"
 
 namespace wren {
 
@@ -49,16 +48,9 @@ private:
 
 class Renderer final : private Painter {
 public:
-    explicit Renderer(SDL_Renderer& target) : target_(target) {}
-
-    void draw(Scene& scene);
+    void draw(Scene& scene, Frame& frame);
 
 private:
-    struct Picture {
-        Texture texture;
-        int width;
-        int height;
-    };
     // The sprite, its size in pixels, its border in pixels, its tint and its two flips.
     using SpriteKey = std::tuple<const Sprite*, int, int, float, std::uint32_t, bool, bool>;
     // The layout's fingerprint, its density, its colour, and its outline's width and colour.
@@ -69,11 +61,7 @@ private:
     void drawText(const TextLayout& text, Vec2 topLeft, Color color, const TextOutline& outline) override;
     void clipTo(const Rect& area) override;
 
-    void setClip(const Rect& pixels);
-    Picture upload(const Pixels& pixels);
-    void show(const Picture& picture, Vec2 topLeft, float degreesClockwise);
-
-    SDL_Renderer& target_;
+    Frame* frame_ = nullptr;
     // Of the graphic being drawn.
     Affine toPixels_;
     Rect clip_;

@@ -17,7 +17,6 @@ template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 // Of a surface with 32 bits a pixel.
 inline std::uint32_t* rowOf(const SDL_Surface& surface, int y) {

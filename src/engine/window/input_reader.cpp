@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_handles.h"
 
 namespace wren {
 namespace {

@@ -40,7 +40,7 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-// Emulated OpenGL costs several times what the software renderer does.
+// A real one shows the finished frame cheaply. Emulated OpenGL would cost more than all the drawing.
 bool hasGpu() {
     return std::filesystem::exists("/dev/dri/renderD128");
 }
@@ -57,14 +57,11 @@ SDL_Point startingSize() {
 class Window {
 public:
     Window(Engine& engine, const std::string& title, std::string_view iconSprite) : engine_(engine) {
-        const bool usesGpu = hasGpu();
-        if (!usesGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!hasGpu()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const SDL_Point size = startingSize();
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window_ && usesGpu) target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-        if (window_ && !target_) target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!target_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 
         SDL_SetWindowMinimumSize(window_.get(), 270, 480);
         if (const Sprite* icon = engine.assets().sprite(iconSprite))
@@ -72,7 +69,6 @@ public:
     }
 
     void play() {
-        Renderer renderer(*target_);
         InputReader reader(*window_);
         Speaker speaker;
         const Clock::time_point start = Clock::now();
@@ -85,10 +81,7 @@ public:
             for (played = std::max(played, due - LongestCatchUp); played < due; ++played)
                 engine_.step(std::chrono::duration<float>(Steps{1}).count());
 
-            if (isShown()) {
-                renderer.draw(engine_.scene());
-                SDL_RenderPresent(target_.get());
-            }
+            if (isShown()) draw();
             speaker.update();
             std::this_thread::sleep_until(start + std::chrono::ceil<Clock::duration>(played + batch()));
         }
@@ -96,6 +89,20 @@ public:
 
 private:
     bool isShown() const { return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)); }
+
+    void draw() {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        if (!screen) return;
+        // On the rare screen whose pixels are of another form, the frame is drawn aside and converted.
+        const bool isDirect = screen->format->format == SDL_PIXELFORMAT_RGB888;
+        const Surface aside(
+            isDirect ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 32, SDL_PIXELFORMAT_RGB888));
+        const SDL_Surface& target = aside ? *aside : *screen;
+        Frame frame(target.pixels, target.w, target.h, target.pitch);
+        renderer_.draw(engine_.scene(), frame);
+        if (aside) SDL_BlitSurface(aside.get(), nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window_.get());
+    }
 
     Steps batch() const {
         if (!isShown()) return HiddenBatch;
@@ -119,7 +126,7 @@ private:
     Engine& engine_;
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
+    Renderer renderer_;
     bool isPaused_ = false;
 };
 
