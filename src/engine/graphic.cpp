@@ -5,6 +5,18 @@
 namespace wren {
 namespace {
 
+using Role = Component::Role;
+
+Component* withRole(const Node& node, Role role) {
+    for (const auto& component : node.components())
+        if (component->role() == role) return component.get();
+    return nullptr;
+}
+
+void arrange(const Node& node) {
+    if (Component* arranger = withRole(node, Role::Arranger)) static_cast<Arranger*>(arranger)->arrange();
+}
+
 class Placer {
 public:
     std::vector<PlacedGraphic> placed;
@@ -12,13 +24,13 @@ public:
 
     void visit(Node& node, const Affine& parentToScreen, Rect clip) {
         if (!node.isActive()) return;
-        if (auto* arranger = node.get<Arranger>()) arranger->arrange();
+        arrange(node);
         const Affine toScreen = parentToScreen * node.toParent();
         place(node, toScreen, clip);
 
         if (node.children().empty()) return;
-        if (node.get<Clip>()) clip = clip.intersection(toScreen.bounds(node.rect()));
-        if (node.get<DepthSort>()) {
+        if (withRole(node, Role::Clip)) clip = clip.intersection(toScreen.bounds(node.rect()));
+        if (withRole(node, Role::DepthSort)) {
             for (Node* child : highestFirst(node)) visit(*child, toScreen, clip);
         } else {
             for (const auto& child : node.children()) visit(*child, toScreen, clip);
@@ -28,11 +40,9 @@ public:
 private:
     void place(Node& node, const Affine& toScreen, const Rect& clip) {
         if (!(visibleLayers >> (node.layer & 31) & 1)) return;
-        for (const auto& component : node.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && !toScreen.bounds(node.rect()).intersection(clip).empty())
-                placed.push_back({graphic, toScreen, clip});
-        }
+        for (const auto& component : node.components())
+            if (component->role() == Role::Graphic && !toScreen.bounds(node.rect()).intersection(clip).empty())
+                placed.push_back({static_cast<Graphic*>(component.get()), toScreen, clip});
     }
 
     static std::vector<Node*> highestFirst(const Node& node) {
@@ -69,14 +79,14 @@ Vec3 Camera::worldToViewportPoint(Vec3 world) const {
 }
 
 void arrangeTree(Node& node) {
-    if (auto* arranger = node.get<Arranger>()) arranger->arrange();
+    arrange(node);
     for (const auto& child : node.children()) arrangeTree(*child);
 }
 
 void arrangeAncestors(const Node& node) {
     if (!node.parent()) return;
     arrangeAncestors(*node.parent());
-    if (auto* arranger = node.parent()->get<Arranger>()) arranger->arrange();
+    arrange(*node.parent());
 }
 
 std::vector<PlacedGraphic> placeGraphics(Scene& scene) {

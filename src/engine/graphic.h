@@ -19,6 +19,7 @@ public:
     // Whether a press on it stops here, instead of reaching what lies behind.
     bool blocksPointer = false;
 
+    Role role() const final { return Role::Graphic; }
     virtual void draw(Painter& painter) = 0;
 };
 
@@ -27,6 +28,7 @@ class Arranger : public Component {
 public:
     using Component::Component;
 
+    Role role() const final { return Role::Arranger; }
     virtual void arrange() = 0;
 };
 
@@ -34,12 +36,16 @@ public:
 class Clip : public Component {
 public:
     using Component::Component;
+
+    Role role() const final { return Role::Clip; }
 };
 
 // Draws the node's children from the highest to the lowest, so that what stands nearer covers what stands behind.
 class DepthSort : public Component {
 public:
     using Component::Component;
+
+    Role role() const final { return Role::DepthSort; }
 };
 
 // Makes a top node cover the screen, in front of the world. Its coordinates are the screen's.

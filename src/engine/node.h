@@ -22,6 +22,10 @@ public:
 
     Node& node() const { return node_; }
 
+    // Its part in drawing, which is asked too often for a dynamic_cast.
+    enum class Role { None, Graphic, Arranger, Clip, DepthSort };
+    virtual Role role() const { return Role::None; }
+
     // Runs as soon as the component is attached.
     virtual void onCreate() {}
     // Runs once, before the component is first stepped or drawn.

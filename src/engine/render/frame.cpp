@@ -2,6 +2,8 @@
 
 #include <pixman.h>
 
+#include <utility>
+
 namespace wren {
 namespace {
 
@@ -17,15 +19,21 @@ void ImageReleaser::operator()(pixman_image* image) const {
 
 Picture::Picture(Pixels pixels)
     : pixels_(std::move(pixels)),
-      image_(pixman_image_create_bits(pixels_.isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, pixels_.width,
-                                      pixels_.height, pixels_.argb.data(), pixels_.width * 4)) {}
+      isOpaque_(pixels_.isOpaque()),
+      image_(pixman_image_create_bits(isOpaque_ ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, pixels_.width, pixels_.height,
+                                      pixels_.argb.data(), pixels_.width * 4)) {}
 
 Frame::Frame(void* memory, int width, int height, int pitch)
     : width(width),
       height(height),
       image_(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, static_cast<std::uint32_t*>(memory), pitch)) {}
 
+void Frame::finish() {
+    if (const auto color = std::exchange(pendingClear_, {})) fill({{}, {INFINITY, INFINITY}}, *color);
+}
+
 void Frame::fill(const Rect& area, Color color) {
+    finish();
     const Rect inside = area.intersection({{}, {static_cast<float>(width), static_cast<float>(height)}});
     if (inside.empty()) return;
     const auto level = [color](float channel) { return static_cast<std::uint16_t>(channel * color.a * 0xFFFF); };
@@ -45,8 +53,12 @@ void Frame::draw(const Picture& picture, Vec2 topLeft, float radiansClockwise, c
     const Rect covered = toFrame.bounds({{}, size}).intersection(clip);
     if (covered.empty()) return;
 
-    // pixman wants to know where in the picture each pixel of the box comes from.
     const pixman_box32_t box = toBox(covered);
+    const bool coversFrame = box.x1 <= 0 && box.y1 <= 0 && box.x2 >= width && box.y2 >= height;
+    if (coversFrame && !isTurned && picture.isOpaque_) pendingClear_.reset();
+    finish();
+
+    // pixman wants to know where in the picture each pixel of the box comes from.
     const Vec2 start = toFrame.unmap({static_cast<float>(box.x1), static_cast<float>(box.y1)});
     pixman_image* source = picture.image_.get();
     if (isTurned) {

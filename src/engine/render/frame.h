@@ -1,4 +1,4 @@
-// The pixels of one frame, and the two ways to put something on them. Coordinates are pixels from the top left.
+// The pixels of one frame. Coordinates are pixels from the top left.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,7 @@ private:
     friend class Frame;
 
     Pixels pixels_;
+    bool isOpaque_;
     OwnedImage image_;
 };
 
@@ -38,12 +39,16 @@ public:
     const int width;
     const int height;
 
+    // Put off until something is drawn, and left out if that covers the whole frame.
+    void clear(Color color) { pendingClear_ = color; }
+    void finish();
     void fill(const Rect& area, Color color);
     // The turn is about the picture's middle.
     void draw(const Picture& picture, Vec2 topLeft, float radiansClockwise, const Rect& clip);
 
 private:
     OwnedImage image_;
+    std::optional<Color> pendingClear_;
 };
 
 }  // namespace wren

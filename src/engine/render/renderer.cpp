@@ -23,17 +23,20 @@ Viewport::Viewport(int outputWidth, int outputHeight) {
 void Renderer::draw(Scene& scene, Frame& frame) {
     const Viewport viewport(frame.width, frame.height);
     frame_ = &frame;
-    frame.fill({{}, {INFINITY, INFINITY}}, Letterbox);
+    frame.clear(Letterbox);
     for (const PlacedGraphic& placed : placeGraphics(scene)) {
         toPixels_ = viewport.toPixels * placed.toScreen;
         clip_ = viewport.toPixels.bounds(placed.clip);
         placed.graphic->draw(*this);
     }
 
+    frame.finish();
+
     // Small things come back often and cost little to keep; a backdrop or a window's frame is neither.
-    constexpr int Large = 400 * 400;
-    sources_.endFrame([](const Pixels& source) { return source.width * source.height > Large ? 0 : 60; });
-    sprites_.endFrame([](const Picture& picture) { return picture.area() > Large / 4 ? 10 : 300; });
+    constexpr int LargeSource = 400 * 400;
+    const int largePicture = frame.width * frame.height / 4;
+    sources_.endFrame([](const Pixels& source) { return source.width * source.height > LargeSource ? 0 : 60; });
+    sprites_.endFrame([=](const Picture& picture) { return picture.area() > largePicture ? 10 : 900; });
     texts_.endFrame([](const Picture&) { return 90; });
 }
 
