@@ -66,10 +66,11 @@ void MonsterObject::onUpdate(float delta) {
     if (!target) return;
 
     const Vec3 targetPos = target->position();
+    Vec3 own = position();
     skill1Timer += delta;
     skill2Timer += delta;
     switch (state) {
-        case State::approach: approach(targetPos - position(), delta); break;
+        case State::approach: own = approach(own, targetPos, delta); break;
         case State::windUp:
             if (expires(attackTimer += delta, getAttackInterval())) state = State::strike;
             break;
@@ -87,18 +88,21 @@ void MonsterObject::onUpdate(float delta) {
             useSkill2();
             break;
     }
-    renderer->style.flipX = position().x > targetPos.x;
+    renderer->style.flipX = own.x > targetPos.x;
 }
 
-void MonsterObject::approach(Vec3 toTarget, float delta) {
-    if (expires(skill1Timer, SkillInterval))
+Vec3 MonsterObject::approach(Vec3 own, Vec3 targetPos, float delta) {
+    if (expires(skill1Timer, SkillInterval)) {
         state = State::skill1;
-    else if (expires(skill2Timer, SkillInterval))
+    } else if (expires(skill2Timer, SkillInterval)) {
         state = State::skill2;
-    else if (toTarget.length() <= AttackRange)
+    } else if (distance(own, targetPos) <= AttackRange) {
         enter(State::windUp);
-    else
-        gameObject->setPosition(position() + toTarget.normalized() * moveSpeed * delta);
+    } else {
+        own += (targetPos - own).normalized() * moveSpeed * delta;
+        gameObject->setPosition(own);
+    }
+    return own;
 }
 
 void MonsterObject::enter(State next) {

@@ -34,7 +34,8 @@ private:
     void OnCreateComplete(Vec3 bornPos, const MonsterProperty& property, int heroCount);
     void initProperty(const MonsterProperty& property);
     void onHealthChange() override { drawHealthBar(); }
-    void approach(Vec3 toTarget, float delta);
+    // Gives where the unit then stands.
+    Vec3 approach(Vec3 own, Vec3 targetPos, float delta);
 
     Handle<Image> renderer;
     float attackTimer = 0;
