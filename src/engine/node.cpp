@@ -6,7 +6,6 @@ namespace wren {
 
 Node::Node(Scene& scene, std::string name) : name(std::move(name)), scene_(scene) {
     ++scene_.liveNodes_;
-    ++scene_.createdNodes_;
 }
 
 Node::~Node() {

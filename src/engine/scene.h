@@ -26,13 +26,11 @@ public:
     void deleteDestroyed();
 
     std::size_t liveNodes() const { return liveNodes_ - 1; }
-    std::size_t createdNodes() const { return createdNodes_ - 1; }
 
 private:
     friend class Node;
 
     std::size_t liveNodes_ = 0;
-    std::size_t createdNodes_ = 0;
     std::vector<Handle<Component>> unstarted_;
     std::vector<Handle<Component>> stepped_;
     Node::Children destroyed_;

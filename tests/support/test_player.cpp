@@ -98,6 +98,14 @@ PlyPlayer& startNewPlayer(TestEngine& game) {
     return player();
 }
 
+PlyPlayer makeFullArmy() {
+    PlyPlayer army = PlyPlayer::Create();
+    ownAll(army.hero_array, master().MstHeroDict, 10);
+    ownAll(army.monster_record_array, master().MstHeroDict, lastId(master().MstMonsterRecordDict));
+    army.recalculate(false);
+    return army;
+}
+
 PlyPlayer makeRichPlayer() {
     PlyPlayer rich = PlyPlayer::Create();
     rich.coin = BigInt::powerOfTen(30);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/master_manager.h"
+#include "engine/layout/layouts.h"
 #include "support/tables.h"
 #include "support/test_ui.h"
 #include "ui/notice_manager.h"
@@ -116,15 +117,15 @@ TEST_F(Views, ToastsComeHalfASecondApartAndClearingKeepsTheQueue) {
 
 TEST_F(Views, ThePoolGrowsByTensAndReusesTheOldestFirst) {
     ObjectPoolManager& pool = ObjectPoolManager::Instance();
-    const size_t before = engine().scene().createdNodes();
+    const size_t before = layouts().copiesMade();
     Node* first = pool.getGameObject("Bare");
     for (int i = 1; i < 10; ++i) pool.getGameObject("Bare");
     pool.recycleGameObject("Bare", *first);
     EXPECT_FALSE(first->isActive());
     EXPECT_EQ(pool.getGameObject("Bare"), first);
-    EXPECT_EQ(engine().scene().createdNodes(), before + 10);
+    EXPECT_EQ(layouts().copiesMade(), before + 10);
     EXPECT_TRUE(pool.getGameObject("Bare")->isActive());
-    EXPECT_EQ(engine().scene().createdNodes(), before + 20);
+    EXPECT_EQ(layouts().copiesMade(), before + 20);
     EXPECT_FALSE(pool.getGameObject("Missing"));
 }
 

@@ -61,6 +61,7 @@ Node* Layouts::instantiate(std::string_view path, Node* parent) {
     const Blueprint* blueprint = blueprintOf(path);
     if (!blueprint) return nullptr;
 
+    ++copiesMade_;
     Node& node = (parent ? *parent : engine().scene().root()).addChild(std::string(path.substr(path.rfind('/') + 1)));
     try {
         build(node, *blueprint);

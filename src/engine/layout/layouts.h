@@ -31,6 +31,8 @@ public:
     Node* instantiate(std::string_view path, Node* parent);
     // Reads the layout now, so that its first copy is made sooner.
     void preload(std::string_view path) { blueprintOf(path); }
+    // How many copies have been made so far, of whatever layout.
+    std::size_t copiesMade() const { return copiesMade_; }
 
 private:
     struct Element {
@@ -47,6 +49,7 @@ private:
     std::map<std::string, Element, std::less<>> elements_;
     std::map<std::string, Blueprint, std::less<>> blueprints_;
     std::optional<Theme> theme_;
+    std::size_t copiesMade_ = 0;
 };
 
 Layouts& layouts();
