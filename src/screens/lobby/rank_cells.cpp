@@ -12,18 +12,6 @@
 
 namespace wren {
 
-// A key that sorts downward has `a` and `b` swapped.
-const RankOrder BattlePointRank{"BattlePointRank", [](const RankInfo& a, const RankInfo& b) {
-                                    return std::tie(b.battle_point, a.uid) < std::tie(a.battle_point, b.uid);
-                                }};
-const RankOrder LevelRank{"LevelRank", [](const RankInfo& a, const RankInfo& b) {
-                              return std::tie(b.level, a.exp) < std::tie(a.level, b.exp);
-                          }};
-const RankOrder MapLevelRank{"MapLevelRank", [](const RankInfo& a, const RankInfo& b) {
-                                 return std::tie(b.pass_max_map_id, b.pass_max_map_level, a.uid) <
-                                        std::tie(a.pass_max_map_id, a.pass_max_map_level, b.uid);
-                             }};
-
 RankInfo RankInfo::read(const Json& entry) {
     const auto number = [&entry](std::string_view key) -> std::int64_t {
         const Json& value = entry[key];
@@ -40,9 +28,6 @@ RankInfo RankInfo::read(const Json& entry) {
             .pass_max_map_level = number("artifact_count")};
 }
 
-RankCell::RankCell(const RankOrder& order, const RankInfo& info, int rank, bool isSelf)
-    : IdCell(std::string(order.name) + "Cell", info.uid), info(info), rank(rank), isSelf(isSelf) {}
-
 void RankCell::onRefresh() {
     constexpr int Medals = 3;
     const int level = static_cast<int>(info.level);
@@ -56,6 +41,24 @@ void RankCell::onRefresh() {
                           : "未知地图");
     Medal->sprite = rank <= Medals ? UIUtil::LoadSprite(fmt::format("Images/ui/medal_{}", rank)) : nullptr;
     SelfMark->setActive(isSelf);
+}
+
+int RankCell::RealCompareTo(const WrapGroupCell& other) const {
+    return isBefore(static_cast<const RankCell&>(other).info) ? -1 : 1;
+}
+
+// In all three, a key that sorts downward has its sides swapped.
+bool BattlePointRankCell::isBefore(const RankInfo& other) const {
+    return std::tie(other.battle_point, info.uid) < std::tie(info.battle_point, other.uid);
+}
+
+bool LevelRankCell::isBefore(const RankInfo& other) const {
+    return std::tie(other.level, info.exp) < std::tie(info.level, other.exp);
+}
+
+bool MapLevelRankCell::isBefore(const RankInfo& other) const {
+    return std::tie(other.pass_max_map_id, other.pass_max_map_level, info.uid) <
+           std::tie(info.pass_max_map_id, info.pass_max_map_level, other.uid);
 }
 
 }  // namespace wren

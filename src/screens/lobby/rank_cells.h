@@ -23,25 +23,22 @@ struct RankInfo {
     std::int64_t pass_max_map_level = 0;
 };
 
-struct RankOrder {
-    // Starts the names of the list's widgets and of its cell's layout.
-    const char* name;
-    bool (*isBefore)(const RankInfo&, const RankInfo&);
-};
-
-extern const RankOrder BattlePointRank, LevelRank, MapLevelRank;
-
 class RankCell : public IdCell {
 public:
-    RankCell(const RankOrder& order, const RankInfo& info, int rank, bool isSelf);
+    const RankInfo info;
+    // From 1. Both are set once the list has been sorted.
+    int rank = 0;
+    bool isSelf = false;
 
     void onRefresh() override;
+    int RealCompareTo(const WrapGroupCell& other) const override;
+
+protected:
+    RankCell(std::string_view layout, const RankInfo& info) : IdCell(layout, info.uid), info(info) {}
 
 private:
-    RankInfo info;
-    // From 1.
-    int rank;
-    bool isSelf;
+    virtual bool isBefore(const RankInfo& other) const = 0;
+
     CellWidget<Text> Rank{this, "Rank"};
     CellWidget<Text> Id{this, "Id"};
     CellWidget<Text> Level{this, "Level"};
@@ -49,6 +46,21 @@ private:
     CellWidget<Text> MapLevel{this, "MapLevel"};
     CellWidget<Image> Medal{this, "Medal"};
     CellWidget<Node> SelfMark{this, "SelfMark"};
+};
+
+struct BattlePointRankCell : RankCell {
+    explicit BattlePointRankCell(const RankInfo& row) : RankCell("BattlePointRankCell", row) {}
+    bool isBefore(const RankInfo& other) const override;
+};
+
+struct LevelRankCell : RankCell {
+    explicit LevelRankCell(const RankInfo& row) : RankCell("LevelRankCell", row) {}
+    bool isBefore(const RankInfo& other) const override;
+};
+
+struct MapLevelRankCell : RankCell {
+    explicit MapLevelRankCell(const RankInfo& row) : RankCell("MapLevelRankCell", row) {}
+    bool isBefore(const RankInfo& other) const override;
 };
 
 }  // namespace wren

@@ -10,10 +10,10 @@
 
 namespace wren {
 
-UIRankView::Ranking UIRankView::findRanking(int type, const RankOrder& order) {
-    Node& panel = child(fmt::format("ContentRoot/{}Panel", order.name));
-    return {order, button(fmt::format("ContentRoot/Open{}Btn", order.name), [this, type] { onChooseRankType(type); }),
-            panel, UIWrapGroup(panel, fmt::format("{0}List/{0}ListView/{0}ListContent", order.name))};
+UIRankView::Ranking UIRankView::findRanking(int type, const char* name) {
+    Node& panel = child(fmt::format("ContentRoot/{}Panel", name));
+    return {button(fmt::format("ContentRoot/Open{}Btn", name), [this, type] { onChooseRankType(type); }), panel,
+            UIWrapGroup(panel, fmt::format("{0}List/{0}ListView/{0}ListContent", name))};
 }
 
 void UIRankView::onFirstFrame() {
@@ -38,7 +38,9 @@ void UIRankView::onRankGetSuccess(const std::string& responseJson) {
     server_index = (*reply)["server_index"].asInt();
     for (const Json& entry : (*reply)["data_array"].asArray()) rankArray.push_back(RankInfo::read(entry));
 
-    for (Ranking& ranking : rankings) initRankList(ranking);
+    initRankList<BattlePointRankCell>(rankings[0]);
+    initRankList<LevelRankCell>(rankings[1]);
+    initRankList<MapLevelRankCell>(rankings[2]);
     onChooseRankType(1);
     onRefresh();
 }
@@ -49,15 +51,17 @@ void UIRankView::onRankGetFail(const std::string& errorMsg) {
     onRefresh();
 }
 
+template <class Cell>
 void UIRankView::initRankList(Ranking& ranking) const {
-    std::vector<RankInfo> rows = rankArray;
-    std::ranges::stable_sort(rows, ranking.order.isBefore);
-    CellList cells;
-    for (int rank = 1; const RankInfo& row : rows) {
-        if (row.uid == self_uid) ranking.myRank = rank;
-        cells.push_back(std::make_shared<RankCell>(ranking.order, row, rank++, row.uid == self_uid));
+    std::vector<std::shared_ptr<RankCell>> cells;
+    for (const RankInfo& row : rankArray) cells.push_back(std::make_shared<Cell>(row));
+    std::ranges::stable_sort(cells, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    for (int rank = 1; const auto& cell : cells) {
+        cell->rank = rank++;
+        cell->isSelf = cell->id == self_uid;
+        if (cell->isSelf) ranking.myRank = cell->rank;
     }
-    ranking.group.reset(std::move(cells));
+    ranking.group.reset({cells.begin(), cells.end()});
 }
 
 void UIRankView::onChooseRankType(int type) {

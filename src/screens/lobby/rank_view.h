@@ -17,7 +17,6 @@ public:
 
 private:
     struct Ranking {
-        const RankOrder& order;
         UIScaleButton& tab;
         Node& panel;
         UIWrapGroup group;
@@ -25,16 +24,18 @@ private:
         int myRank = 0;
     };
 
-    Ranking findRanking(int type, const RankOrder& order);
+    // `name` starts the names of its widgets.
+    Ranking findRanking(int type, const char* name);
     void onRankGetSuccess(const std::string& responseJson);
     void onRankGetFail(const std::string& errorMsg);
+    template <class Cell>
     void initRankList(Ranking& ranking) const;
     // From 1, in the order of the tabs.
     void onChooseRankType(int type);
     void onRefresh();
 
-    std::array<Ranking, 3> rankings{findRanking(1, BattlePointRank), findRanking(2, LevelRank),
-                                    findRanking(3, MapLevelRank)};
+    std::array<Ranking, 3> rankings{findRanking(1, "BattlePointRank"), findRanking(2, "LevelRank"),
+                                    findRanking(3, "MapLevelRank")};
     Text& SeverIndex = text("ContentRoot/SeverIndex");
     Text& GroupCount = text("ContentRoot/GroupCount");
     Text& MyRank = text("ContentRoot/MyRank");
