@@ -1,5 +1,6 @@
 // Rewards that cost nothing and are claimed once: sign-in, online time, tasks, the store review and redeem codes.
 #include "player/rules/rule_kit.h"
+#include "player/tap_reward_flag.h"
 
 namespace wren {
 
@@ -35,12 +36,11 @@ bool PlyPlayer::getTaskReward(int id) {
 }
 
 bool PlyPlayer::getTapReward() {
-    constexpr int Claimed = 2;
-    if (tap_reward_flag == Claimed) return false;
+    if (tap_reward_flag == TapRewardFlag::claimed) return false;
 
     grantItem(ItemConfigId::diamond, 3000);
     for (const int chipId : {103005, 503005, 403005}) grantItem(chipId, 10);
-    tap_reward_flag = Claimed;
+    tap_reward_flag = TapRewardFlag::claimed;
     return commit();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "player/data_manager.h"
 #include "player/formulas.h"
+#include "player/tap_reward_flag.h"
 #include "ui/audio_manager.h"
 #include "ui/ui_manager.h"
 #include "util/common_util.h"
@@ -15,7 +16,6 @@ namespace {
 using namespace CommonUtil;
 
 constexpr int RecruitGroup = 1;
-constexpr int ReviewRewardClaimed = 2;
 // Lower than the last reward that can be claimed.
 constexpr int LastFlaggedPassReward = 3000;
 
@@ -83,7 +83,7 @@ void UILobbyView::onRefresh() {
     const PlyPlayer& owner = player();
     OpenQQBtn.setActive(data.isQQOpen());
     OpenTapRewardBtn.setActive(data.isTapScoreOpen() && owner.choose_map_id >= data.gameInfo.tap_score_map_id &&
-                               owner.tap_reward_flag != ReviewRewardClaimed);
+                               owner.tap_reward_flag != TapRewardFlag::claimed);
     OpenActiveCodeBtn.setActive(true);
 
     PlayerCoin.setText(FormatNumber(owner.coin));
