@@ -16,7 +16,9 @@ void GameManager::Init() {
 }
 
 void GameManager::switchScene(int scene) {
-    if (!std::exchange(hasSwitched, true)) engine().tasks().start(*this, loadScene(scene));
+    // A login can bring the title screen back over the lobby, and its button must still lead out of it.
+    if (std::exchange(hasSwitched, true)) return UIManager::Instance().CloseUI("UIStart");
+    engine().tasks().start(*this, loadScene(scene));
 }
 
 Task GameManager::loadScene(int scene) {

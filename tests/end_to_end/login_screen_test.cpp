@@ -67,6 +67,15 @@ TEST_F(LoginScreen, RemembersWhatWasSentAndStartsTheGame) {
     EXPECT_EQ(textOf("UILogin/ShowPasswdBtn/Text"), "隐藏密码");
 }
 
+TEST_F(LoginScreen, LeadsBackIntoALobbyThatIsAlreadyRunning) {
+    enterLobby();
+    game->open("UILogin");
+    submit("ann", "123456");
+    game->wait(0.2);
+    game->click("UIStart/ContentRoot/StartGameBtn");
+    EXPECT_THAT(views(), testing::ElementsAre("UINotice", "UILobby"));
+}
+
 TEST_F(LoginScreen, MovesAPlainPasswordToTheCredentialStore) {
     machine().preferences().set(PasswordKey, "old plain");
     game->open("UILogin");
