@@ -1,11 +1,12 @@
-// Opens every screen, presses each kind of button on it, and holds whatever shows to the game's standard.
-// With SCREENSHOTS set to a folder, it also leaves a picture of each screen there.
+// Opens every screen, presses each kind of button on it and on its popups, and holds whatever shows to the game's
+// standard. With SCREENSHOTS set to a folder, it also leaves a picture of each screen, tab and popup there.
 #include <set>
 
 #include "config/master_manager.h"
 #include "driver/widget_tree.h"
 #include "end_to_end/played_game.h"
 #include "engine/screenshot.h"
+#include "engine/widgets/grid.h"
 #include "support/test_player.h"
 #include "ui/ui_util.h"
 
@@ -13,35 +14,95 @@ namespace wren {
 namespace {
 
 using namespace testing;
+using Paths = std::vector<std::string>;
 
 constexpr float SmallestButton = 88;
 constexpr float SmallestFont = 28;
 constexpr float SmallestShrunkFont = 24;
+constexpr size_t MostPresses = 2;
 
 struct Sample {
     const char* name;
     PlyPlayer (*make)();
 };
 
+bool looksLikeTab(const Node& button) {
+    const Image* image = button.get<Image>();
+    return image && image->shownSprite() && image->shownSprite()->path.find("tab") != std::string::npos;
+}
+
 class EveryScreen : public PlayedGame, public WithParamInterface<Sample> {
 protected:
-    // The paths of the visible widgets of a view.
-    static std::vector<std::string> visiblePaths(const std::string& key) {
-        std::vector<std::string> paths;
-        const Json nodes = describeTree(key);
-        for (const Json& node : nodes.asArray())
-            if (node["visible"].asBool()) paths.push_back(node["path"].asString());
-        return paths;
+    // Follows the presses from the freshly opened view, and goes on with each button that they bring to light.
+    void explore(const std::string& key, const Paths& presses = {}) {
+        showOnly(key);
+        ASSERT_THAT(views(), Contains(key));
+        bool isTab = false;
+        for (const std::string& path : presses) {
+            Node& button = widgetAt(path);
+            isTab = looksLikeTab(button);
+            button.get<Button>()->click();
+            game->wait(0.05);
+        }
+        inspectCanvases();
+        if (Node* card = engine().scene().find("AdvertCard")) {
+            photograph("AdvertCard");
+            return card->find("CloseBtn")->get<Button>()->click();
+        }
+        if (std::ranges::count(views(), key) == 0) return;
+
+        Paths revealed;
+        listUnseen(widgetAt(key), key, revealed);
+        if (isTab || !revealed.empty())
+            photograph(presses.empty() ? key : key + "_" + presses.back().substr(presses.back().rfind('/') + 1));
+        if (presses.size() == MostPresses) return;
+
+        std::erase_if(revealed,
+                      [](auto& path) { return !widgetAt(path).template get<Button>() || path.ends_with("/ExitBtn"); });
+        for (const std::string& button : revealed) {
+            Paths further = presses;
+            further.push_back(button);
+            explore(key, further);
+        }
     }
 
-    // The cells of a list are alike, so only the first one's buttons are listed.
-    static std::vector<std::string> buttonsOf(const std::string& key) {
-        std::vector<std::string> paths = visiblePaths(key);
-        std::erase_if(paths, [](const std::string& path) {
-            const bool isInLaterCell = path.find("/#") != path.find("/#0");
-            return isInLaterCell || !widgetAt(path).get<Button>() || path.ends_with("/ExitBtn");
-        });
-        return paths;
+    void inspectCanvases() {
+        for (const auto& top : engine().scene().root().children()) {
+            if (!top->get<Canvas>()) continue;
+            arrangeTree(*top);
+            inspect(*top, top->name);
+        }
+    }
+
+    // Without the toasts, which are left over from earlier presses.
+    static void photograph(const std::string& name) {
+        const char* folder = std::getenv("SCREENSHOTS");
+        if (!folder) return;
+        widgetAt("UINotice").setActive(false);
+        saveScreenshot(engine().scene(), fmt::format("{}/{}_{}.png", folder, name, GetParam().name));
+        widgetAt("UINotice").setActive(true);
+    }
+
+    std::set<std::string> flaws;
+
+private:
+    // The lobby stays behind, as in play, unless it is the view or still shows a recruitment.
+    void showOnly(const std::string& key) {
+        const bool keepsLobby = key != "UILobby" && !isShown("UILobby/ContentRoot/RewardPanel");
+        for (const std::string& open : views())
+            if (open != "UINotice" && !(open == "UILobby" && keepsLobby)) game->close(open);
+        player() = GetParam().make();
+        if (!keepsLobby) game->open("UILobby");
+        if (key != "UILobby") game->open(key);
+        game->wait(0.1);
+    }
+
+    // The cells of a list are alike, so only the first one is listed.
+    void listUnseen(const Node& node, const std::string& path, Paths& unseen) {
+        if (!node.isActive() || node.name == "DamagePanel") return;
+        if (seen_.insert(path).second) unseen.push_back(path);
+        if (node.get<Grid>() && !node.children().empty()) return listUnseen(*node.children()[0], path + "/#0", unseen);
+        for (const auto& child : node.children()) listUnseen(*child, pathOf(*child, path), unseen);
     }
 
     void inspect(Node& node, const std::string& path) {
@@ -53,45 +114,28 @@ protected:
             if (text->style.fontSize < SmallestFont || text->layout().fontSize < SmallestShrunkFont)
                 flaws.insert(path + " is too small for " + text->text());
         }
-        for (const auto& child : node.children())
-            inspect(*child, child->name.empty() ? path : path + "/" + child->name);
+        for (const auto& child : node.children()) inspect(*child, pathOf(*child, path));
     }
 
-    void inspectAllViews() {
-        Node& root = widgetAt("UIRoot");
-        arrangeTree(root);
-        inspect(root, "");
+    static std::string pathOf(const Node& child, const std::string& parentPath) {
+        return child.name.empty() ? parentPath : parentPath + "/" + child.name;
     }
 
-    void showOnly(const std::string& key) {
-        for (const std::string& open : views())
-            if (open != "UINotice") game->close(open);
-        player() = GetParam().make();
-        game->open(key);
-        game->wait(0.1);
-    }
-
-    std::set<std::string> flaws;
+    std::set<std::string> seen_;
 };
 
 TEST_P(EveryScreen, OpensWithoutAnErrorAndEverythingOnItFits) {
-    enterLobby(
-        R"({"local_server": {"is_gm": 1, "qq_state": 1, "qq_url": "https://chat.example/", "tap_score_state": 1}})");
-    for (const auto& [key, row] : master().uiConfigDict) {
-        if (key == "UINotice") continue;
-        SCOPED_TRACE(key);
-        showOnly(key);
-        ASSERT_THAT(views(), Contains(key));
-        inspectAllViews();
-        if (const char* folder = std::getenv("SCREENSHOTS"))
-            saveScreenshot(engine().scene(), fmt::format("{}/{}_{}.png", folder, key, GetParam().name));
+    launch(R"({"local_server": {"is_gm": 1, "qq_state": 1, "qq_url": "https://chat.example/", "tap_score_state": 1}})");
+    game->wait(0.5);
+    inspectCanvases();
+    photograph("UIStart");
+    game->click("UIStart/ContentRoot/StartGameBtn");
+    game->wait(1.1);
 
-        for (const std::string& button : buttonsOf(key)) {
-            showOnly(key);
-            widgetAt(button).get<Button>()->click();
-            game->wait(0.05);
-            inspectAllViews();
-        }
+    for (const auto& [key, row] : master().uiConfigDict) {
+        if (key == "UIStart" || key == "UINotice") continue;
+        SCOPED_TRACE(key);
+        explore(key);
         EXPECT_THAT(log.takeErrors(), IsEmpty());
     }
     for (const std::string& flaw : flaws) ADD_FAILURE() << flaw;
