@@ -1,5 +1,7 @@
 #include "engine/widgets/scroll_view.h"
 
+#include "engine/widgets/grid.h"
+
 namespace wren {
 namespace {
 
@@ -9,6 +11,16 @@ constexpr float ThumbGap = 12;
 // The part of its speed that a released list keeps after one second, and the speed at which it stops.
 constexpr float Glide = 0.05F;
 constexpr float RestingSpeed = 20;
+
+// A grid may leave spare room after its last cell, which is not worth a thumb.
+bool holdsAllCells(const ScrollView& view) {
+    const Grid* grid = view.node().getInChildren<Grid>();
+    if (!grid || grid->node().children().empty()) return false;
+    const Rect first = grid->node().children().front()->worldRect();
+    const Rect last = grid->node().children().back()->worldRect();
+    const Vec2 room = view.node().worldRect().size();
+    return view.horizontal ? last.max.x - first.min.x <= room.x : first.max.y - last.min.y <= room.y;
+}
 
 }  // namespace
 
@@ -80,7 +92,7 @@ void ScrollThumb::arrange() {
     const auto* view = node().getInParents<ScrollView>();
     if (!view || node().children().empty()) return;
     Node& thumb = *node().children().front();
-    thumb.setActive(view->range() > 0);
+    thumb.setActive(view->range() > 0 && !holdsAllCells(*view));
     if (!thumb.isActive()) return;
 
     const float length = std::max(view->visibleFraction(), 0.08F);
