@@ -10,6 +10,7 @@
 #include "engine/widgets/showcase.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/stack.h"
+#include "engine/widgets/text_plate.h"
 #include "platform/log_sink.h"
 
 namespace wren {
@@ -152,6 +153,8 @@ void addEngineElements(Layouts& layouts) {
     layouts.addComponent<DepthSort>("DepthSort");
     layouts.addComponent<ScrollThumb>("ScrollThumb");
     layouts.addComponent<EmptyListNote>("EmptyListNote");
+    layouts.addComponent(
+        "TextPlate", [](Node& node, Attributes& attributes) { node.add<TextPlate>(attributes.number("margin", 0)); });
     layouts.addComponent("AudioSource", buildAudioSource);
     layouts.addComponent("Animation", buildAnimation);
 }
