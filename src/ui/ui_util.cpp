@@ -27,4 +27,18 @@ UIScaleButton& WidgetFinder::button(std::string_view path, std::function<void()>
     return found;
 }
 
+std::vector<Text*> WidgetFinder::texts(std::string_view prefix, int count) const {
+    std::vector<Text*> found;
+    for (int n = 1; n <= count; ++n) found.push_back(&text(std::string(prefix) + std::to_string(n)));
+    return found;
+}
+
+std::vector<UIScaleButton*> WidgetFinder::buttons(std::string_view prefix, int count,
+                                                  const std::function<void(int)>& onClick) const {
+    std::vector<UIScaleButton*> found;
+    for (int n = 1; n <= count; ++n)
+        found.push_back(&button(std::string(prefix) + std::to_string(n), std::bind_front(onClick, n)));
+    return found;
+}
+
 }  // namespace wren

@@ -69,7 +69,11 @@ public:
     // Also binds the click, if there is a handler.
     UIScaleButton& button(std::string_view path, std::function<void()> onClick = {}) const;
 
-    // One T for each of the nodes `prefix`1 to `prefix``count`, made from that node.
+    // The widgets `prefix`1 to `prefix``count`. A click hands over the button's number.
+    std::vector<Text*> texts(std::string_view prefix, int count) const;
+    std::vector<UIScaleButton*> buttons(std::string_view prefix, int count,
+                                        const std::function<void(int number)>& onClick) const;
+    // One T for each of the nodes so numbered, made from that node.
     template <class T>
     std::vector<T> numbered(std::string_view prefix, int count) const {
         std::vector<T> found;

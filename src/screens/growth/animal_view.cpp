@@ -2,7 +2,8 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -49,13 +50,7 @@ private:
 
 }  // namespace
 
-UIAnimalView::UIAnimalView(Node& node) : CompanionView(node, Animals) {
-    const WidgetFinder popup(UIUtil::FindObj(WearAnimalDetialPanel, "WearAnimalDetialContent"));
-    for (int pos = 1; pos <= SlotCount; ++pos)
-        detialPositions.push_back(
-            {popup.text(fmt::format("WearAnimalName{}", pos)),
-             popup.button(fmt::format("WearBtn{}", pos), [this, pos] { onWearConfirmBtnClick(pos); })});
-}
+UIAnimalView::UIAnimalView(Node& node) : CompanionView(node, Animals) {}
 
 void UIAnimalView::initList() {
     CompanionGroup.resetFromKeys<AnimalCell>(master().MstAnimalDict, *this);
@@ -79,8 +74,7 @@ void UIAnimalView::showWearPos(int pos) {
         slot.WearRate.setText("");
     } else if (const MstAnimal* row = master().getAnimal(id)) {
         const PlyAnimal animal = ownedAnimal(id);
-        slot.Quality.sprite = UIUtil::LoadSprite(master().getItemQualityPath(row->quality));
-        slot.WearImg.sprite = UIUtil::LoadSprite(master().getItemPath(id));
+        showFramed(slot.Quality, row->quality, slot.WearImg, master().getItemPath(id));
         slot.WearName.setText(nameWithLevel(*row, animal.level));
         slot.WearRate.setText(wornEffectPercent(*row, animal.level, animal.advance_level));
     }
@@ -97,10 +91,11 @@ void UIAnimalView::onDetialPanelRefresh() {
 }
 
 void UIAnimalView::showDetialPos(int pos) {
-    const DetialPos& slot = detialPositions[pos - 1];
-    const MstAnimal* row = master().getAnimal(animalIdAt(pos));
-    slot.WearBtn.node().setActive(!isLocked(pos));
-    slot.WearAnimalName.setText(isLocked(pos) ? "未解锁" : row ? nameWithLevel(*row, ownedAnimal(row->id).level) : "");
+    const int id = animalIdAt(pos);
+    const MstAnimal* row = id > 0 ? master().getAnimal(id) : nullptr;
+    const std::string wornName = row ? nameWithLevel(*row, ownedAnimal(id).level) : "";
+    WearAnimalName[pos - 1]->setText(isLocked(pos) ? "未解锁" : wornName);
+    WearBtn[pos - 1]->node().setActive(!isLocked(pos));
 }
 
 void UIAnimalView::onWearConfirmBtnClick(int pos) {

@@ -28,12 +28,6 @@ private:
         Text& WearRate = text("WearRate");
     };
 
-    // A slot's row in the popup.
-    struct DetialPos {
-        Text& WearAnimalName;
-        UIScaleButton& WearBtn;
-    };
-
     void initList() override;
     void showWearPos(int pos);
     void onDetialPanelRefresh();
@@ -44,11 +38,14 @@ private:
     int choose_animal_id = 0;
 
     std::vector<WearPos> wearPositions = numbered<WearPos>("ContentRoot/WearPanel/WearPos", SlotCount);
-    std::vector<DetialPos> detialPositions;
     Node& WearAnimalDetialPanel = child("ContentRoot/WearAnimalDetialPanel");
     UIScaleButton& WearAnimalDetialPanelMaskBtn =
         button("ContentRoot/WearAnimalDetialPanel/WearAnimalDetialPanelMaskBtn",
                [this] { WearAnimalDetialPanel.setActive(false); });
+    WidgetFinder detail{child("ContentRoot/WearAnimalDetialPanel/WearAnimalDetialContent")};
+    std::vector<Text*> WearAnimalName = detail.texts("WearAnimalName", SlotCount);
+    std::vector<UIScaleButton*> WearBtn =
+        detail.buttons("WearBtn", SlotCount, [this](int pos) { onWearConfirmBtnClick(pos); });
 };
 
 }  // namespace wren

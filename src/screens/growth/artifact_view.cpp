@@ -2,7 +2,7 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
 
 namespace wren {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -31,8 +32,7 @@ void BagItemCell::onRefresh() {
     const MstItem* row = master().getItem(id);
     if (!row) return;
 
-    ItemBg->sprite = UIUtil::LoadSprite(master().getItemQualityPath(row->quality));
-    ItemImg->sprite = UIUtil::LoadSprite(row->path);
+    showFramed(*ItemBg, row->quality, *ItemImg, row->path);
     ItemCount->setText(CommonUtil::FormatNumber(player().getItemCount(id)));
 }
 

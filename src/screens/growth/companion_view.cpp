@@ -4,7 +4,8 @@
 #include "core/game_const.h"
 #include "core/game_string.h"
 #include "player/data_manager.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -35,8 +36,7 @@ CompanionCell::CompanionCell(int id, CompanionView& mainView)
     : IdCell(fmt::format("{}Cell", mainView.family.name), id), mainView(mainView) {}
 
 void CompanionCell::show(const Collectible& row, int level, int advanceLevel) {
-    Quality->sprite = UIUtil::LoadSprite(master().getItemQualityPath(row.quality));
-    Img->sprite = UIUtil::LoadSprite(master().getItemPath(id));
+    showFramed(*Quality, row.quality, *Img, master().getItemPath(id));
     NormalRate->setText(ownedEffectText(row, level, advanceLevel));
     UpgradeBtn->setString(level > 0 ? "升级" : "激活");
     showChips(level);

@@ -4,7 +4,8 @@
 #include "core/game_string.h"
 #include "player/data_manager.h"
 #include "player/formulas.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -91,8 +92,7 @@ public:
         if (!row) return;
         const PlyAncientWeapon weapon = player().ancient_weapon_array.valueOr(id, {});
 
-        Quality->sprite = UIUtil::LoadSprite(master().getItemQualityPath(row->quality));
-        Img->sprite = UIUtil::LoadSprite(master().getItemPath(id));
+        showFramed(*Quality, row->quality, *Img, master().getItemPath(id));
         Name->setText(nameWithLevel(*row, weapon.level));
         NormalRate->setText(ownedEffectText(*row, weapon.level, weapon.advance_level));
         WearRate->setText(wornWeaponEffectText(*row, weapon.level, weapon.advance_level));

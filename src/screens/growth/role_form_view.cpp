@@ -2,7 +2,7 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-void UIRoleFormView::onFirstFrame() {
+void UIRoleFormView::initRoleFormList() {
     RoleFormGroup.resetFromKeys<RoleFormCell>(master().MstRoleFormDict, *this);
 }
 

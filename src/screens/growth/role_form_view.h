@@ -10,10 +10,12 @@ class UIRoleFormView : public UIWindowView {
 public:
     using UIWindowView::UIWindowView;
 
-    void onFirstFrame() override;
+    void onFirstFrame() override { initRoleFormList(); }
     void refreshAll() const { RoleFormGroup.refresh(); }
 
 private:
+    void initRoleFormList();
+
     UIWrapGroup RoleFormGroup{node(), "ContentRoot/RoleFormList/RoleFormListView/RoleFormListContent"};
 };
 

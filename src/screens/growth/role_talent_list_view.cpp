@@ -28,11 +28,11 @@ private:
 
 }  // namespace
 
-void UIRoleTalentListView::onFirstFrame() {
+void UIRoleTalentListView::initRoleTalentList() {
     RoleTalentGroup.resetFromKeys<RoleTalentCell>(master().MstRoleTalentDict);
 }
 
-void UIRoleTalentDetialView::onFirstFrame() {
+void UIRoleTalentDetialView::onRefresh() {
     card.show(DataManager::Instance().viewCallBackParam.intParam1);
 }
 

@@ -11,9 +11,11 @@ class UIRoleTalentListView : public UIWindowView {
 public:
     using UIWindowView::UIWindowView;
 
-    void onFirstFrame() override;
+    void onFirstFrame() override { initRoleTalentList(); }
 
 private:
+    void initRoleTalentList();
+
     UIWrapGroup RoleTalentGroup{node(), "ContentRoot/RoleTalentList/RoleTalentListView/RoleTalentListContent"};
 };
 
@@ -22,9 +24,11 @@ class UIRoleTalentDetialView : public UIWindowView {
 public:
     using UIWindowView::UIWindowView;
 
-    void onFirstFrame() override;
+    void onFirstFrame() override { onRefresh(); }
 
 private:
+    void onRefresh();
+
     RoleTalentCard card{*this, "ContentRoot/"};
 };
 

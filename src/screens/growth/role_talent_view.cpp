@@ -16,25 +16,13 @@ struct RefreshStone {
 };
 
 // By grade, from 1.
-constexpr std::array<RefreshStone, 3> Stones{{
+constexpr std::array<RefreshStone, UIRoleTalentView::StoneCount> Stones{{
     {ItemConfigId::role_talent_refresh_item_1, "气运石"},
     {ItemConfigId::role_talent_refresh_item_2, "珍品气运石"},
     {ItemConfigId::role_talent_refresh_item_3, "传说气运石"},
 }};
 
 }  // namespace
-
-UIRoleTalentView::UIRoleTalentView(Node& node) : UIWindowView(node) {
-    for (int pos = 1; pos <= PlyPlayer::RoleTalentCount; ++pos)
-        RoleTalent.push_back(
-            &button(fmt::format("ContentRoot/RoleTalent{}", pos), [=, this] { onRoleTalentClick(pos); }));
-
-    for (int type = 1; type <= std::ssize(Stones); ++type) {
-        button(fmt::format("{}RoleTalentDetialRefreshBtn{}", Content, type),
-               [=, this] { onRoleTalentDetialRefreshBtnClick(type); });
-        RefreshCostItem.push_back(&text(fmt::format("{}RefreshCostItem{}", Content, type)));
-    }
-}
 
 void UIRoleTalentView::onRefresh() {
     const bool hasRolled = !player().role_talent_array.empty();

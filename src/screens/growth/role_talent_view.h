@@ -1,6 +1,7 @@
 // The six role talents: the first free roll, and a popup in which one of them is rolled anew.
 #pragma once
 
+#include "player/ply_player.h"
 #include "screens/growth/role_talent_card.h"
 #include "ui/ui_base_view.h"
 
@@ -8,14 +9,14 @@ namespace wren {
 
 class UIRoleTalentView : public UIWindowView {
 public:
-    explicit UIRoleTalentView(Node& node);
+    using UIWindowView::UIWindowView;
+
+    static constexpr int StoneCount = 3;
 
     void onCreate() override { closeDetialPanel(); }
     void onFirstFrame() override { onRefresh(); }
 
 private:
-    static inline const std::string Content = "ContentRoot/RoleTalentDetialPanel/RoleTalentDetialContent/";
-
     void onRefresh();
     void onDetialPanelRefresh();
     void refreshAll();
@@ -32,19 +33,23 @@ private:
     UIScaleButton& RefreshBtn = button("ContentRoot/RefreshBtn", [this] { onRefreshBtnClick(); });
     Text& SecondTips = text("ContentRoot/SecondTips");
     UIScaleButton& OpenAllBtn = button("ContentRoot/OpenAllBtn", onOpenAllBtnClick);
-    std::vector<UIScaleButton*> RoleTalent;
+    std::vector<UIScaleButton*> RoleTalent =
+        buttons("ContentRoot/RoleTalent", PlyPlayer::RoleTalentCount, [this](int pos) { onRoleTalentClick(pos); });
 
     Node& RoleTalentDetialPanel = child("ContentRoot/RoleTalentDetialPanel");
     UIScaleButton& RoleTalentDetialPanelMaskBtn =
         button("ContentRoot/RoleTalentDetialPanel/RoleTalentDetialPanelMaskBtn", [this] { closeDetialPanel(); });
-    RoleTalentCard current{*this, Content};
-    RoleTalentCard candidate{*this, Content + "New"};
-    Node& NoCandidateTips = child(Content + "NoCandidateTips");
-    std::vector<Text*> RefreshCostItem;
+    WidgetFinder detail{child("ContentRoot/RoleTalentDetialPanel/RoleTalentDetialContent")};
+    RoleTalentCard current{detail, ""};
+    RoleTalentCard candidate{detail, "New"};
+    Node& NoCandidateTips = detail.child("NoCandidateTips");
+    std::vector<UIScaleButton*> RoleTalentDetialRefreshBtn = detail.buttons(
+        "RoleTalentDetialRefreshBtn", StoneCount, [this](int type) { onRoleTalentDetialRefreshBtnClick(type); });
+    std::vector<Text*> RefreshCostItem = detail.texts("RefreshCostItem", StoneCount);
     UIScaleButton& RoleTalentDetialReplaceBtn =
-        button(Content + "RoleTalentDetialReplaceBtn", [this] { onRoleTalentDetialReplaceBtnClick(); });
+        detail.button("RoleTalentDetialReplaceBtn", [this] { onRoleTalentDetialReplaceBtnClick(); });
     UIScaleButton& RoleTalentDetialRemoveBtn =
-        button(Content + "RoleTalentDetialRemoveBtn", [this] { onRoleTalentDetialRemoveBtnClick(); });
+        detail.button("RoleTalentDetialRemoveBtn", [this] { onRoleTalentDetialRemoveBtnClick(); });
 
     // The position in the popup, 0 while that is closed.
     int choose_pos = 0;

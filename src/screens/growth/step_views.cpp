@@ -2,7 +2,7 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
 #include "ui/notice_manager.h"
 #include "util/common_util.h"
 
@@ -90,12 +90,12 @@ using SwordAdvanceCell = StepCell<SwordAdvances>;
 
 }  // namespace
 
-void UIRoleStarView::onFirstFrame() {
+void UIRoleStarView::initRoleStarList() {
     RoleStarGroup.resetFromKeys<RoleStarCell>(master().MstRoleStarDict);
     RoleStarGroup.scrollToCell(player().role_star_level - 1);
 }
 
-void UISwordAdvanceView::onFirstFrame() {
+void UISwordAdvanceView::initSwordAdvanceList() {
     SwordAdvanceGroup.resetFromKeys<SwordAdvanceCell>(master().MstSwordAdvanceDict);
     SwordAdvanceGroup.scrollToCell(player().sword_advance_level - 1);
 }

@@ -11,9 +11,11 @@ class UIRoleStarView : public UIWindowView {
 public:
     using UIWindowView::UIWindowView;
 
-    void onFirstFrame() override;
+    void onFirstFrame() override { initRoleStarList(); }
 
 private:
+    void initRoleStarList();
+
     UIWrapGroup RoleStarGroup{node(), "ContentRoot/RoleStarList/RoleStarListView/RoleStarListContent"};
 };
 
@@ -21,9 +23,11 @@ class UISwordAdvanceView : public UIWindowView {
 public:
     using UIWindowView::UIWindowView;
 
-    void onFirstFrame() override;
+    void onFirstFrame() override { initSwordAdvanceList(); }
 
 private:
+    void initSwordAdvanceList();
+
     UIWrapGroup SwordAdvanceGroup{node(), "ContentRoot/SwordAdvanceList/SwordAdvanceListView/SwordAdvanceListContent"};
 };
 

@@ -6,7 +6,7 @@
 #include "core/game_string.h"
 #include "player/data_manager.h"
 #include "player/formulas.h"
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -20,7 +20,7 @@ struct Stat {
 };
 
 // In the order of their lines.
-constexpr std::array<Stat, 7> Stats{{
+constexpr std::array<Stat, UISwordStarView::StatCount> Stats{{
     {&MstSwordStar::health_point, BattleProperty::health_point},
     {&MstSwordStar::attack_point, BattleProperty::attack_point},
     {&MstSwordStar::armor_point, BattleProperty::armor_point},
@@ -39,13 +39,6 @@ void showStats(const std::vector<Text*>& lines, const MstSwordStar* row) {
 }
 
 }  // namespace
-
-UISwordStarView::UISwordStarView(Node& node) : UIWindowView(node) {
-    for (std::size_t line = 1; line <= Stats.size(); ++line) {
-        NowProperty.push_back(&text(fmt::format("ContentRoot/NowPanel/NowProperty{}", line)));
-        NextProperty.push_back(&text(fmt::format("ContentRoot/NextPanel/NextProperty{}", line)));
-    }
-}
 
 void UISwordStarView::onRefresh() {
     const int level = player().sword_level;

@@ -7,7 +7,9 @@ namespace wren {
 
 class UISwordStarView : public UIWindowView {
 public:
-    explicit UISwordStarView(Node& node);
+    using UIWindowView::UIWindowView;
+
+    static constexpr int StatCount = 7;
 
     void onFirstFrame() override { onRefresh(); }
 
@@ -16,10 +18,10 @@ private:
     void onUpgradeBtnClick();
 
     Text& NowLevel = text("ContentRoot/NowPanel/NowLevel");
-    std::vector<Text*> NowProperty;
+    std::vector<Text*> NowProperty = texts("ContentRoot/NowPanel/NowProperty", StatCount);
     Node& NoPropertyTips = child("ContentRoot/NowPanel/NoPropertyTips");
     Text& NextLevel = text("ContentRoot/NextPanel/NextLevel");
-    std::vector<Text*> NextProperty;
+    std::vector<Text*> NextProperty = texts("ContentRoot/NextPanel/NextProperty", StatCount);
     Text& UpgradeCostItem = text("ContentRoot/UpgradeCostItem");
     Image& CostItemImg = image("ContentRoot/UpgradeCostItem/Img");
     Text& UpgradeCostCoin = text("ContentRoot/UpgradeCostCoin");

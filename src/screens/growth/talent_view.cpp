@@ -10,16 +10,10 @@ namespace wren {
 using CommonUtil::GetColor;
 
 UITalentView::UITalentView(Node& node) : UIWindowView(node) {
-    for (int group = 1; group <= GroupCount; ++group)
-        ChooseGroupBtn.push_back(
-            &button(fmt::format("ContentRoot/ChooseGroupBtn{}", group), [=, this] { onChooseGroupBtnClick(group); }));
-
     for (int floor = 1; floor <= FloorCount; ++floor) {
         const WidgetFinder cell(child(fmt::format("ContentRoot/BookFloorCell{}", floor)));
-        BookFloorCell.push_back({cell.text("BookFloorUseCount"), {}});
-        for (int pos = 1; pos <= PosCount; ++pos)
-            BookFloorCell.back().PosBtn.push_back(
-                &cell.button(fmt::format("PosBtn{}", pos), [=, this] { onPosBtnClick(floor, pos); }));
+        const auto onClick = [this, floor](int pos) { onPosBtnClick(floor, pos); };
+        BookFloorCell.push_back({cell.text("BookFloorUseCount"), cell.buttons("PosBtn", PosCount, onClick)});
     }
 }
 

@@ -34,7 +34,8 @@ private:
 
     UIScaleButton& ResetTalentBtn = button("ContentRoot/ResetTalentBtn", [this] { onResetTalentBtnClick(); });
     Text& RemainTalentPoint = text("ContentRoot/RemainTalentPoint");
-    std::vector<UIScaleButton*> ChooseGroupBtn;
+    std::vector<UIScaleButton*> ChooseGroupBtn =
+        buttons("ContentRoot/ChooseGroupBtn", GroupCount, [this](int group) { onChooseGroupBtnClick(group); });
     UIScaleButton& StudyTalentBtn = button("ContentRoot/StudyTalentBtn", [this] { onStudyTalentBtnClick(); });
     Text& DetialTalentName = text("ContentRoot/DetialTalentName");
     Text& DetialTalentDesc = text("ContentRoot/DetialTalentDesc");

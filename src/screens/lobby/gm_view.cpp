@@ -90,8 +90,7 @@ constexpr void (*TestActions[])() = {
 }  // namespace
 
 UIGmView::UIGmView(Node& node) : UIWindowView(node) {
-    int number = 0;
-    for (const auto action : TestActions) button(fmt::format("ContentRoot/TestBtn{}", ++number), action);
+    buttons("ContentRoot/TestBtn", std::ssize(TestActions), [](int number) { TestActions[number - 1](); });
 }
 
 }  // namespace wren

@@ -3,7 +3,7 @@
 #include "config/master_manager.h"
 #include "core/game_string.h"
 #include "player/data_manager.h"
-#include "screens/lobby/item_display.h"
+#include "screens/item_display.h"
 #include "ui/notice_manager.h"
 #include "util/common_util.h"
 
@@ -11,8 +11,6 @@ namespace wren {
 namespace {
 
 using namespace CommonUtil;
-
-constexpr int Qualities = 7;
 
 // Its id is its place in the draw, from 1.
 class RewardItemCell : public IdCell {
@@ -24,9 +22,8 @@ public:
         if (!item) return;
 
         const bool hasPicture = !item->path.empty();
-        ItemQaulity->sprite = UIUtil::LoadSprite(master().getItemQualityPath(item->quality));
+        showFramed(*ItemQaulity, item->quality, *ItemImg, item->path);
         ItemImg->node().setActive(hasPicture);
-        if (hasPicture) ItemImg->sprite = UIUtil::LoadSprite(item->path);
         showItemAmount(*ItemName, item->id, config.count.toString());
         ItemName2->node().setActive(!hasPicture);
         ItemName2->setText(item->name);
@@ -48,21 +45,19 @@ std::string levelText(int level) {
 }  // namespace
 
 void UILotteryView::onCreate() {
-    for (int group = 1; GroupPanel & panel : groups) {
+    for (int group = 1; const GroupPanel& panel : groups) {
         panel.LotteryTenBtn.onClick.add([this, group] { onLotteryBtnClick(group, 10); });
         panel.LotteryThreeBtn.onClick.add([this, group] { onLotteryBtnClick(group, 30); });
         panel.OpenGroupDetialPanelBtn.onClick.add([this, group] { onOpenGroupDetialPanelBtnClick(group); });
         ++group;
     }
-    for (int quality = 1; quality <= Qualities; ++quality)
-        QualityRates.push_back(&detail.text(fmt::format("QualityRate{}", quality)));
     RewardPanel.setActive(false);
     GroupDetialPanel.setActive(false);
 }
 
 void UILotteryView::onRefresh() {
     Diamond.setText(FormatNumber(player().diamond));
-    for (int group = 1; GroupPanel & panel : groups) {
+    for (int group = 1; const GroupPanel& panel : groups) {
         const int level = player().lottery_level_array.valueOr(group, 0);
         const int draws = player().lottery_level_count_array.valueOr(group, 0);
         const MstLotteryLevel* row = master().getLotteryLevel(level);
@@ -103,12 +98,15 @@ void UILotteryView::onOpenGroupDetialPanelBtnClick(int group) {
 void UILotteryView::onGroupDetialPanelRefresh() {
     GroupLevel.setText(levelText(choose_group_level));
     const auto weights = PlyPlayer::getLotteryWeightArray(choose_group_type, 1, choose_group_level);
-    for (int quality = 1; Text * rate : QualityRates)
-        rate->setText(FormatNumberPercent(weights.valueOr(quality++, 0), 2));
+    for (int quality = 1; quality <= QualityCount; ++quality)
+        QualityRate[quality - 1]->setText(FormatNumberPercent(weights.valueOr(quality, 0), 2));
 }
 
 void UILotteryView::onReduceGroupLevelBtnClick() {
-    if (choose_group_level <= 1) return toast("已达最低等级");
+    if (choose_group_level <= 1) {
+        choose_group_level = 1;
+        return toast("已达最低等级");
+    }
     --choose_group_level;
     onGroupDetialPanelRefresh();
 }

@@ -15,6 +15,9 @@ public:
     void onFirstFrame() override { onRefresh(); }
 
 private:
+    static constexpr int GroupCount = 3;
+    static constexpr int QualityCount = 7;
+
     struct GroupPanel : WidgetFinder {
         using WidgetFinder::WidgetFinder;
 
@@ -37,7 +40,7 @@ private:
     void onAddGroupLevelBtnClick();
 
     Text& Diamond = text("ContentRoot/Diamond");
-    std::vector<GroupPanel> groups = numbered<GroupPanel>("ContentRoot/Panel", 3);
+    std::vector<GroupPanel> groups = numbered<GroupPanel>("ContentRoot/Panel", GroupCount);
 
     DropList lotteryRewardArray;
     Node& RewardPanel = child("ContentRoot/RewardPanel");
@@ -55,7 +58,7 @@ private:
     UIScaleButton& ReduceGroupLevelBtn = detail.button("ReduceGroupLevelBtn", [this] { onReduceGroupLevelBtnClick(); });
     UIScaleButton& AddGroupLevelBtn = detail.button("AddGroupLevelBtn", [this] { onAddGroupLevelBtnClick(); });
     Text& GroupLevel = detail.text("GroupLevel");
-    std::vector<Text*> QualityRates;
+    std::vector<Text*> QualityRate = detail.texts("QualityRate", QualityCount);
 };
 
 }  // namespace wren

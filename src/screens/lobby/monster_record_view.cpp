@@ -3,8 +3,8 @@
 #include "config/master_manager.h"
 #include "player/data_manager.h"
 #include "player/formulas.h"
-#include "screens/growth/effect_texts.h"
-#include "screens/lobby/item_display.h"
+#include "screens/effect_texts.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {

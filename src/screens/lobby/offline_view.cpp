@@ -4,6 +4,7 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
+#include "screens/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -17,8 +18,7 @@ public:
     void onRefresh() override {
         const MstItem* row = master().getItem(id);
         if (!row) return;
-        ItemQaulity->sprite = UIUtil::LoadSprite(master().getItemQualityPath(row->quality));
-        ItemImg->sprite = UIUtil::LoadSprite(row->path);
+        showFramed(*ItemQaulity, row->quality, *ItemImg, row->path);
         ItemName->setText(fmt::format("{0} x{1}", row->name, CommonUtil::FormatNumber(itemCount)));
     }
 

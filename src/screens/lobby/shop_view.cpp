@@ -3,8 +3,8 @@
 #include "config/master_manager.h"
 #include "core/game_ids.h"
 #include "player/data_manager.h"
+#include "screens/item_display.h"
 #include "screens/lobby/button_states.h"
-#include "screens/lobby/item_display.h"
 #include "util/common_util.h"
 
 namespace wren {
@@ -51,7 +51,7 @@ void UIShopView::onShopItemBtnClick(int id) {
 
 void UIShopView::onChooseShopType(int type) {
     choose_shop_type = type;
-    for (int tabType = 1; UIScaleButton * tab : {&OpenCoinBtn, &OpenDiamondBtn, &OpenTowerCoinBtn})
+    for (int tabType = 1; auto* tab : {&OpenCoinBtn, &OpenDiamondBtn, &OpenTowerCoinBtn})
         showTabChosen(*tab, tabType++ == type);
     initShopItemList();
 }

@@ -2,8 +2,8 @@
 
 #include "config/master_manager.h"
 #include "player/data_manager.h"
+#include "screens/item_display.h"
 #include "screens/lobby/button_states.h"
-#include "screens/lobby/item_display.h"
 
 namespace wren {
 namespace {

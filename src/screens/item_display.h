@@ -1,4 +1,4 @@
-// What the cells of rewards and goods have in common: an item with its amount, and a bar toward a goal.
+// What cells on many screens have in common: an item in its frame and with its amount, and a bar toward a goal.
 #pragma once
 
 #include "core/records.h"
@@ -6,6 +6,7 @@
 
 namespace wren {
 
+void showFramed(Image& frame, int quality, Image& picture, std::string_view path);
 // "钻石 x50", in the colour of the item's quality.
 void showItemAmount(Text& text, int itemId, std::string_view amount);
 // A goal of 0 fills the bar.

@@ -1,9 +1,14 @@
-#include "screens/lobby/item_display.h"
+#include "screens/item_display.h"
 
 #include "config/master_manager.h"
 #include "util/common_util.h"
 
 namespace wren {
+
+void showFramed(Image& frame, int quality, Image& picture, std::string_view path) {
+    frame.sprite = UIUtil::LoadSprite(MasterManager::getItemQualityPath(quality));
+    picture.sprite = UIUtil::LoadSprite(path);
+}
 
 void showItemAmount(Text& text, int itemId, std::string_view amount) {
     text.setText(fmt::format("{} x{}", master().getItemName(itemId), amount));
@@ -16,10 +21,7 @@ void showProgress(Slider& bar, const BigInt& done, const BigInt& goal) {
 
 void ItemCell::showItem(int itemId, std::string_view amount) {
     showItemAmount(*Reward, itemId, amount);
-    const MstItem* item = master().getItem(itemId);
-    if (!item) return;
-    Quality->sprite = UIUtil::LoadSprite(master().getItemQualityPath(item->quality));
-    Img->sprite = UIUtil::LoadSprite(item->path);
+    if (const MstItem* item = master().getItem(itemId)) showFramed(*Quality, item->quality, *Img, item->path);
 }
 
 bool ItemCell::showFirstReward(const DropList& rewards) {

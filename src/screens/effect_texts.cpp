@@ -1,4 +1,4 @@
-#include "screens/growth/effect_texts.h"
+#include "screens/effect_texts.h"
 
 #include "config/string_manager.h"
 #include "player/formulas.h"
