@@ -15,11 +15,7 @@ struct AdvertScreens : PlayedGame {
         game->open(key);
         root = key + "/ContentRoot/";
     }
-    std::vector<std::string> press(const std::string& button) {
-        game->takeToasts();
-        game->click(root + button);
-        return game->takeToasts();
-    }
+    std::vector<std::string> press(const std::string& button) { return toastsOfClick(root + button); }
     static PlyAdvertiseInfo& info() { return player().advertise_info; }
 
     std::string root;

@@ -8,47 +8,42 @@ namespace {
 using namespace testing;
 
 // Each family has these three, out of order. Their ids are those of items, which serve as their chips.
-constexpr const char* Companions = R"([
+constexpr const char* Companions = R"(
     {"id":1002,"name":"乙","quality":3,"normal_rate":101,"normal_level_rate":0,"wear_rate":0,"wear_level_rate":0,
      "advance_coin":500,"desc":"","type":1,"value":0},
     {"id":1003,"name":"丙","quality":1,"normal_rate":101,"normal_level_rate":0,"wear_rate":0,"wear_level_rate":0,
      "advance_coin":500,"desc":"","type":1,"value":0},
     {"id":1001,"name":"甲","quality":2,"normal_rate":101,"normal_level_rate":100,"wear_rate":301,"wear_level_rate":200,
-     "advance_coin":1000,"desc":"签到翻倍","type":1,"value":10000}])";
+     "advance_coin":1000,"desc":"签到翻倍","type":1,"value":10000})";
 enum { First = 1001, Second, Third };
 constexpr int TopLevel = 8;
 
 struct CompanionScreens : PlayedGame {
     CompanionScreens() {
-        for (const char* name : {"Animal", "AncientWeapon", "Artifact"})
-            assetOverlay.write(fmt::format("Config/Mst{}Config.json", name), Companions);
-        std::string steps;
+        for (const char* table : {"MstAnimal", "MstAncientWeapon", "MstArtifact"}) useRows(table, {Companions});
+        std::vector<std::string> steps;
         for (int level = 1; level <= TopLevel; ++level)
-            steps += fmt::format(R"({}{{"id":{},"need_chip_count":2}})", level == 1 ? "[" : ",", level);
-        assetOverlay.write("Config/MstChipUpgradeConfig.json", steps + "]");
-        launch();
-        game->wait(0.5);
+            steps.push_back(fmt::format(R"({{"id":{},"need_chip_count":2}})", level));
+        useRows("MstChipUpgrade", steps);
+        showTitle();
     }
 
     void open(const std::string& family) {
         root = "UI" + family + "/ContentRoot/";
-        cells = fmt::format("{0}{1}List/{1}ListView/{1}ListContent/", root, family);
+        list = root + family + "List";
         game->open("UI" + family);
     }
     static void setChips(int id, int count) { player().item_array[id] = PlyItem::Create(id, count); }
-    std::string cell(int id, std::string_view path) const { return fmt::format("{}#{}/{}", cells, id - First, path); }
+    std::string cell(int id, std::string_view path) const { return cellOf(list, id - First, path); }
     std::string slot(int pos, std::string_view path) const {
         return fmt::format("{}WearPanel/WearPos{}/{}", root, pos, path);
     }
     std::string popup(const std::string& path) const {
         return root + "WearAnimalDetialPanel/WearAnimalDetialContent/" + path;
     }
-    static void reachMapIndex(int index) {
-        while (player().getMapIndex() < index) player().advanceMapLevel();
-    }
 
     std::string root;
-    std::string cells;
+    std::string list;
 };
 
 TEST_F(CompanionScreens, LevelUpWithChipsFromNothingToTheTop) {
@@ -63,8 +58,8 @@ TEST_F(CompanionScreens, LevelUpWithChipsFromNothingToTheTop) {
         setChips(Second, 1);
         open(family);
         EXPECT_EQ(textOf(cell(First, "NormalRate")), "拥有效果：全体攻击提高 1.01%");
-        EXPECT_EQ(widget(cell(First, "UpgradeCost"))["color"].asString(), "#67FF00FF");
-        EXPECT_EQ(widget(cell(Second, "UpgradeCost"))["color"].asString(), "#FF0007FF");
+        EXPECT_EQ(colorOf(cell(First, "UpgradeCost")), "#67FF00FF");
+        EXPECT_EQ(colorOf(cell(Second, "UpgradeCost")), "#FF0007FF");
 
         game->click(cell(Second, "UpgradeBtn"));
         EXPECT_EQ(textOf(cell(Second, "UpgradeCost")), "1/2");
@@ -99,9 +94,7 @@ TEST_F(CompanionScreens, RefineFromLevelSevenAndRoundUpEachEffect) {
         EXPECT_EQ(textOf(cell(First, "AdvancePanel/AdvanceCost")), label + "1000");
 
         game->click(cell(First, "AdvancePanel/AdvanceBtn"));
-        game->takeToasts();
-        game->click(cell(First, "AdvancePanel/AdvanceBtn"));
-        EXPECT_THAT(game->takeToasts(), ElementsAre("货币不足"));
+        EXPECT_THAT(toastsOfClick(cell(First, "AdvancePanel/AdvanceBtn")), ElementsAre("货币不足"));
         EXPECT_EQ(player().coin, 500);
         EXPECT_EQ(textOf(cell(First, "AdvancePanel/AdvanceLevel")), "精炼等级 Lv1");
         // 708.01 and 106.05 round up to 709 and 107; their sum would round up to 815.
@@ -111,7 +104,7 @@ TEST_F(CompanionScreens, RefineFromLevelSevenAndRoundUpEachEffect) {
 
 TEST_F(CompanionScreens, AnimalsMoveBetweenTheSlotsThatTheMapsHaveOpened) {
     player().animal_array[First] = {First, 2, 5};
-    reachMapIndex(49);
+    advanceToMapIndex(49);
     open("Animal");
     EXPECT_FALSE(isShown(slot(1, "Lock")));
     EXPECT_TRUE(isShown(slot(2, "Lock")));
@@ -120,7 +113,7 @@ TEST_F(CompanionScreens, AnimalsMoveBetweenTheSlotsThatTheMapsHaveOpened) {
     game->click(cell(First, "WearBtn"));
     EXPECT_EQ(textOf(popup("WearAnimalName2")), "未解锁");
     EXPECT_FALSE(isShown(popup("WearBtn2")));
-    reachMapIndex(50);
+    advanceToMapIndex(50);
     game->click(popup("WearBtn1"));
     EXPECT_EQ(textOf(slot(1, "WearRate")), "5.27%");
     game->click(popup("WearBtn2"));

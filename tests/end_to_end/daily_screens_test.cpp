@@ -21,18 +21,9 @@ std::string element(int itemId, int count) {
     return fmt::format(R"({{"type":1,"model_id":{},"count":{}}})", itemId, count);
 }
 
-std::string cell(std::string_view view, std::string_view list, int place) {
-    return fmt::format("{0}/ContentRoot/{1}/{1}View/{1}Content/#{2}/", view, list, place);
-}
-
 struct DailyScreens : PlayedGame {
     static constexpr int SecondsToMidnight = 20;
 
-    void useTable(const std::string& name, const std::vector<std::string>& rows) {
-        std::string text;
-        for (const std::string& row : rows) text += (text.empty() ? "{" : ",{") + row + "}";
-        assetOverlay.write("Config/" + name + "Config.json", "[" + text + "]");
-    }
     void startBeforeMidnight() {
         constexpr int Day = 86400;
         enterLobby("{}", (TestStartTime / Day + 1) * Day - SecondsToMidnight);
@@ -45,12 +36,10 @@ struct DailyScreens : PlayedGame {
         game->open(key);
     }
 
-    static bool isEnabled(const std::string& button) { return widget(button)["interactable"].asBool(); }
     static std::string looksOf(const std::string& button) {
         if (!isShown(button)) return "hidden";
-        const Json label = widget(button + "/Text");
-        return fmt::format("{} {} {}", label["text"].asString(), label["color"].asString(),
-                           isEnabled(button) ? "on" : "off");
+        const std::string label = button + "/Text";
+        return fmt::format("{} {} {}", textOf(label), colorOf(label), isEnabled(button) ? "on" : "off");
     }
     static std::string amountOf(int itemId, std::string_view count) {
         return fmt::format("{} x{}", master().getItemName(itemId), count);
@@ -59,18 +48,18 @@ struct DailyScreens : PlayedGame {
 
 TEST_F(DailyScreens, TheShopSellsUpToTheDaysLimit) {
     const auto good = [](int id, int tab, int limit, const std::string& cost, const std::string& reward) {
-        return fmt::format(R"("id":{},"order_id":{},"shop_id":{},"buy_limit":{},"cost":{},"reward":{})", id, -id, tab,
-                           limit, cost, reward);
+        return fmt::format(R"({{"id":{},"order_id":{},"shop_id":{},"buy_limit":{},"cost":{},"reward":{}}})", id, -id,
+                           tab, limit, cost, reward);
     };
-    useTable("MstShop", {good(3, 3, 0, element(Stone, 7), element(Herb, 1)),
-                         good(2, 3, 1, element(Stone, 20000), element(Herb, 5)),
-                         good(1, 1, 1, element(6001, 1), element(Stone, 1))});
+    useRows("MstShop",
+            {good(3, 3, 0, element(Stone, 7), element(Herb, 1)), good(2, 3, 1, element(Stone, 20000), element(Herb, 5)),
+             good(1, 1, 1, element(6001, 1), element(Stone, 1))});
     startBeforeMidnight();
     player().addItem(Stone, 40010);
     const auto herbs = player().getItemCount(Herb);
     const std::string root = "UIShop/ContentRoot/";
-    const std::string limited = cell("UIShop", "ShopItemList", 0);
-    const std::string endless = cell("UIShop", "ShopItemList", 1);
+    const std::string limited = cellOf("UIShop/ContentRoot/ShopItemList", 0) + "/";
+    const std::string endless = cellOf("UIShop/ContentRoot/ShopItemList", 1) + "/";
     game->open("UIShop");
     EXPECT_EQ(textOf(limited + "Reward"), amountOf(Stone, "1"));
 
@@ -90,9 +79,7 @@ TEST_F(DailyScreens, TheShopSellsUpToTheDaysLimit) {
     game->click(limited + "BuyBtn");
     game->click(endless + "BuyBtn");
     EXPECT_FALSE(isShown(endless + "Limit"));
-    game->takeToasts();
-    game->click(endless + "BuyBtn");
-    EXPECT_THAT(game->takeToasts(), Contains("货币不足"));
+    EXPECT_THAT(toastsOfClick(endless + "BuyBtn"), Contains("货币不足"));
     EXPECT_EQ(textOf(root + "TowerCoin"), "星云石 3");
     EXPECT_EQ(player().getItemCount(Herb), herbs + 11);
 }
@@ -100,15 +87,15 @@ TEST_F(DailyScreens, TheShopSellsUpToTheDaysLimit) {
 TEST_F(DailyScreens, SigningInPaysWhatItShowsOnceADayAndStartsOverAfterDayThirty) {
     std::vector<std::string> days;
     for (int day = 1; day <= PlyPlayer::SignCycleDays; ++day)
-        days.push_back(fmt::format(R"("id":{},"desc":"","forver_desc":"","reward":[{}],"forver_reward":[])", day,
+        days.push_back(fmt::format(R"({{"id":{},"desc":"","forver_desc":"","reward":[{}],"forver_reward":[]}})", day,
                                    element(Stone, day * 1000)));
-    useTable("MstSign", days);
+    useRows("MstSign", days);
     startBeforeMidnight();
     player().artifact_array = makeRichPlayer().artifact_array;
     player().sign_reward_count = 28;
     const BigInt paid = player().getSignRewardCount(29000);
     ASSERT_GT(paid, 29000);
-    const auto day = [](int number) { return cell("UISign", "SignList", number - 1); };
+    const auto day = [](int number) { return cellOf("UISign/ContentRoot/SignList", number - 1) + "/"; };
     game->open("UISign");
     EXPECT_EQ(looksOf(day(28) + "RewardBtn"), Claimed);
     EXPECT_EQ(looksOf(day(29) + "RewardBtn"), Claimable);
@@ -134,18 +121,18 @@ TEST_F(DailyScreens, SigningInPaysWhatItShowsOnceADayAndStartsOverAfterDayThirty
 
 TEST_F(DailyScreens, ATaskIsFinishedByPlayClaimedOnceAndResetAtMidnight) {
     const auto task = [](int id, int list, const std::string& reward) {
-        return fmt::format(R"("id":{},"task_type":{},"order_id":1,"name":"抽奖","tips":"","finish_type":4,)"
-                           R"("reward":[{}],"param":{{"param1":10}})",
+        return fmt::format(R"({{"id":{},"task_type":{},"order_id":1,"name":"抽奖","tips":"","finish_type":4,)"
+                           R"("reward":[{}],"param":{{"param1":10}}}})",
                            id, list, reward);
     };
-    useTable("MstTask", {task(1, 2, element(Herb, 1)), task(2, 1, element(Stone, 20000)), task(3, 1, "")});
+    useRows("MstTask", {task(1, 2, element(Herb, 1)), task(2, 1, element(Stone, 20000)), task(3, 1, "")});
     startBeforeMidnight();
     player().diamond = lotteryPrice(10);
-    const std::string draws = cell("UITask", "TaskList", 0);
+    const std::string draws = cellOf("UITask/ContentRoot/TaskList", 0) + "/";
     game->open("UITask");
     EXPECT_EQ(looksOf(draws + "GetRewardBtn"), Unfinished);
     EXPECT_EQ(textOf(draws + "Reward"), amountOf(Stone, "20000"));
-    EXPECT_EQ(textOf(cell("UITask", "TaskList", 1) + "Reward"), "");
+    EXPECT_EQ(textOf(cellOf("UITask/ContentRoot/TaskList", 1, "Reward")), "");
 
     game->open("UILottery");
     game->click("UILottery/ContentRoot/Panel1/LotteryTenBtn");
@@ -166,13 +153,13 @@ TEST_F(DailyScreens, ATaskIsFinishedByPlayClaimedOnceAndResetAtMidnight) {
 
 TEST_F(DailyScreens, OnlineRewardsFollowTheClockWhileTheScreenIsOpen) {
     const auto reward = [](int id, const std::string& elements) {
-        return fmt::format(R"("id":{},"time":600,"reward_desc":"","reward_array":[{}])", id, elements);
+        return fmt::format(R"({{"id":{},"time":600,"reward_desc":"","reward_array":[{}]}})", id, elements);
     };
-    useTable("MstOnlineReward", {reward(1, element(Stone, 4)), reward(2, element(UnknownItem, 1))});
+    useRows("MstOnlineReward", {reward(1, element(Stone, 4)), reward(2, element(UnknownItem, 1))});
     startBeforeMidnight();
     player().daily_online_time = 599;
-    const std::string button = cell("UIOnlineReward", "OnlineRewardList", 0) + "GetRewardBtn";
-    const std::string unknown = cell("UIOnlineReward", "OnlineRewardList", 1);
+    const std::string button = cellOf("UIOnlineReward/ContentRoot/OnlineRewardList", 0, "GetRewardBtn");
+    const std::string unknown = cellOf("UIOnlineReward/ContentRoot/OnlineRewardList", 1) + "/";
     game->open("UIOnlineReward");
     EXPECT_EQ(looksOf(button), Unfinished);
 

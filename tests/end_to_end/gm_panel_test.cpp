@@ -7,11 +7,9 @@ namespace {
 
 using namespace testing;
 
-// Over the title screen, where no battle earns coins on the side.
 struct GmPanel : PlayedGame {
     GmPanel() {
-        launch();
-        game->wait(0.5);
+        showTitle();
         game->open("UIGm");
     }
 

@@ -7,17 +7,13 @@ namespace {
 using namespace testing;
 
 // The list starts with hero 1, whom a tap sends; the player's first hero comes next.
-const std::string Cells = "UIHero/ContentRoot/HeroList/HeroListView/HeroListContent/";
-const std::string FirstHero = Cells + "#1/";
-const std::string LastHero = Cells + "#25/";
+const std::string FirstHero = cellOf("UIHero/ContentRoot/HeroList", 1) + "/";
+const std::string LastHero = cellOf("UIHero/ContentRoot/HeroList", 25) + "/";
 constexpr int FirstId = PlyPlayer::FirstHeroId;
 constexpr int LastId = 60025;
 
 struct HeroScreen : PlayedGame {
-    HeroScreen() {
-        launch();
-        game->wait(0.5);
-    }
+    HeroScreen() { showTitle(); }
 };
 
 TEST_F(HeroScreen, BuysTheLevelsThatTheCoinsPayFor) {
@@ -28,9 +24,7 @@ TEST_F(HeroScreen, BuysTheLevelsThatTheCoinsPayFor) {
     EXPECT_EQ(textOf(FirstHero + "Level"), "4级");
     EXPECT_EQ(player().coin, 1);
 
-    game->takeToasts();
-    game->click(FirstHero + "UnlockPanel/UpgradeStarBtn");
-    EXPECT_THAT(game->takeToasts(), Contains("材料不足"));
+    EXPECT_THAT(toastsOfClick(FirstHero + "UnlockPanel/UpgradeStarBtn"), Contains("材料不足"));
     game->click("UIHero/ContentRoot/CloseBtn");
     EXPECT_THAT(views(), Not(Contains("UIHero")));
 }
@@ -45,8 +39,7 @@ TEST_F(HeroScreen, UnlocksAHeroAtTheFarEndAndMovesAWeaponToIt) {
     game->click(LastHero + "UnlockPanel/WearBtn");
 
     const std::string cell =
-        "UIHero/ContentRoot/WearEquipDetialPanel/WearEquipDetialContent/WearAncientWeaponList/"
-        "WearAncientWeaponListView/WearAncientWeaponListContent/#0/";
+        cellOf("UIHero/ContentRoot/WearEquipDetialPanel/WearEquipDetialContent/WearAncientWeaponList", 0) + "/";
     EXPECT_EQ(textOf(cell + "State"), master().getHeroName(FirstId) + "穿戴");
     EXPECT_THROW(game->click(LastHero + "UnlockPanel/RebornBtn"), std::runtime_error) << "the popup covers the list";
     game->click(cell + "WearBtn");

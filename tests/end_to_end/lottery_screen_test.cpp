@@ -9,7 +9,7 @@ using namespace testing;
 
 const std::string Root = "UILottery/ContentRoot/";
 const std::string Result = Root + "RewardPanel/RewardPanelContent/";
-const std::string Prizes = Result + "RewardList/RewardListView/RewardListContent/";
+const std::string Prizes = Result + "RewardList";
 const std::string Odds = Root + "GroupDetialPanel/GroupDetialPanelContent/";
 // The one prize of pool 2.
 constexpr int Chip = 403001;
@@ -25,13 +25,10 @@ struct LotteryScreen : PlayedGame {
                 text += fmt::format(R"(,"weight{}":{})", level, base + step * (level - 1));
             return text + "}";
         };
-        assetOverlay.write("Config/MstLotteryConfig.json",
-                           fmt::format("[{},{},{}]", row(1, 1, 101001, 1, 9950, -100), row(2, 1, 107001, 7, 50, 100),
-                                       row(3, 2, Chip, 3, 10000, 0)));
-        assetOverlay.write("Config/MstLotteryLevelConfig.json",
-                           R"([{"id":1,"need_count":20},{"id":2,"need_count":40}])");
-        launch();
-        game->wait(0.5);
+        useRows("MstLottery",
+                {row(1, 1, 101001, 1, 9950, -100), row(2, 1, 107001, 7, 50, 100), row(3, 2, Chip, 3, 10000, 0)});
+        useRows("MstLotteryLevel", {R"({"id":1,"need_count":20}, {"id":2,"need_count":40})"});
+        showTitle();
     }
 
     // Whether all of a widget is on the screen.
@@ -49,9 +46,9 @@ TEST_F(LotteryScreen, DrawsAtThePricesOnItsButtonsAndRaisesThatPoolAlone) {
     EXPECT_EQ(textOf(Root + "Panel2/LotteryThreeBtn/Price"), lotteryPrice(30).toString());
 
     game->click(Root + "Panel2/LotteryThreeBtn");
-    EXPECT_EQ(textOf(Prizes + "#29/ItemName"), master().getItemName(Chip) + " x2");
-    EXPECT_EQ(widget(Prizes + "#29/ItemName")["color"].asString(), "#08EBFFFF");
-    for (const std::string& path : {Prizes + "#0", Prizes + "#29", Result + "GetRewardBtn"})
+    EXPECT_EQ(textOf(cellOf(Prizes, 29, "ItemName")), master().getItemName(Chip) + " x2");
+    EXPECT_EQ(colorOf(cellOf(Prizes, 29, "ItemName")), "#08EBFFFF");
+    for (const std::string& path : {cellOf(Prizes, 0), cellOf(Prizes, 29), Result + "GetRewardBtn"})
         EXPECT_TRUE(isInView(path)) << path;
     EXPECT_EQ(textOf(Root + "Panel2/GroupLevel"), "等级 2");
     EXPECT_EQ(textOf(Root + "Panel2/GroupProgress"), "10/40");
@@ -62,8 +59,8 @@ TEST_F(LotteryScreen, DrawsAtThePricesOnItsButtonsAndRaisesThatPoolAlone) {
 
     game->click(Result + "GetRewardBtn");
     game->click(Root + "Panel2/LotteryTenBtn");
-    EXPECT_TRUE(isShown(Prizes + "#9"));
-    EXPECT_THROW(widget(Prizes + "#10"), std::runtime_error);
+    EXPECT_TRUE(isShown(cellOf(Prizes, 9)));
+    EXPECT_THROW(widget(cellOf(Prizes, 10)), std::runtime_error);
     game->click(Result + "GetRewardBtn");
     EXPECT_EQ(player().getItemCount(Chip), 80);
     EXPECT_EQ(player().diamond, 0);
@@ -72,8 +69,7 @@ TEST_F(LotteryScreen, DrawsAtThePricesOnItsButtonsAndRaisesThatPoolAlone) {
 TEST_F(LotteryScreen, ARefusedDrawShowsNoPrizesAndCostsNothing) {
     const BigInt diamonds = player().diamond = lotteryPrice(30) - 1;
     game->open("UILottery");
-    game->click(Root + "Panel1/LotteryThreeBtn");
-    EXPECT_THAT(game->takeToasts(), Contains("货币不足"));
+    EXPECT_THAT(toastsOfClick(Root + "Panel1/LotteryThreeBtn"), Contains("货币不足"));
     // Pool 3 has no rows.
     game->click(Root + "Panel3/LotteryTenBtn");
     EXPECT_FALSE(isShown(Root + "RewardPanel"));
@@ -98,12 +94,10 @@ TEST_F(LotteryScreen, BrowsesTheOddsFromThePoolsLevelToEitherEnd) {
         {"AddGroupLevelBtn", "等级 2", "1.50%", {}},
         {"AddGroupLevelBtn", "等级 3", "2.50%", {}},
     };
-    game->takeToasts();
     for (const auto& step : steps) {
-        game->click(Odds + step.button);
+        EXPECT_EQ(toastsOfClick(Odds + step.button), step.toasts);
         EXPECT_EQ(textOf(Odds + "GroupLevel"), step.level);
         EXPECT_EQ(textOf(Odds + "QualityRate7"), step.rarest);
-        EXPECT_EQ(game->takeToasts(), step.toasts);
     }
 
     game->click(Root + "GroupDetialPanel/GroupDetialPanelMaskBtn");
@@ -111,6 +105,15 @@ TEST_F(LotteryScreen, BrowsesTheOddsFromThePoolsLevelToEitherEnd) {
     EXPECT_EQ(textOf(Odds + "GroupLevel"), "等级 1");
     EXPECT_EQ(textOf(Odds + "QualityRate3"), "100.00%");
     EXPECT_EQ(textOf(Odds + "QualityRate7"), "0.00%");
+}
+
+TEST_F(LotteryScreen, BrowsesOnFromTheFirstLevelWhenThePoolIsBelowIt) {
+    player().lottery_level_array[1] = 0;
+    game->open("UILottery");
+    game->click(Root + "Panel1/OpenGroupDetialPanelBtn");
+    EXPECT_THAT(toastsOfClick(Odds + "ReduceGroupLevelBtn"), ElementsAre("已达最低等级"));
+    game->click(Odds + "AddGroupLevelBtn");
+    EXPECT_EQ(textOf(Odds + "GroupLevel"), "等级 2");
 }
 
 }  // namespace

@@ -6,19 +6,15 @@ namespace {
 using MonsterRecordScreen = PlayedGame;
 
 TEST_F(MonsterRecordScreen, RowsFollowTheKillsWhileTheTotalKeepsItsOpeningValue) {
-    assetOverlay.write("Config/MstMonsterRecordConfig.json",
-                       R"([{"id":1,"need_count":20000,"wear_rate":500,"normal_rate":100},
-                           {"id":2,"need_count":50,"wear_rate":1200,"normal_rate":250}])");
-    launch();
-    game->wait(0.5);
+    useRows("MstMonsterRecord", {R"({"id":1,"need_count":20000,"wear_rate":500,"normal_rate":100},
+                                    {"id":2,"need_count":50,"wear_rate":1200,"normal_rate":250})"});
+    showTitle();
     // Heroes that the player does not own count too.
     player().monster_record_array[60020] = PlyMonsterRecord::Create(60020, 1, 0);
     player().monster_record_array[60021] = PlyMonsterRecord::Create(60021, 2, 0);
     game->open("UIMonsterRecord");
 
-    const std::string row =
-        "UIMonsterRecord/ContentRoot/MonsterRecordList/MonsterRecordListView/"
-        "MonsterRecordListContent/#0/";
+    const std::string row = cellOf("UIMonsterRecord/ContentRoot/MonsterRecordList", 0) + "/";
     const auto shown = [&] {
         return std::vector{textOf(row + "Level"), textOf(row + "Progress"), textOf(row + "WearRate"),
                            textOf(row + "NormalRate")};

@@ -16,28 +16,14 @@ struct ProgressScreens : PlayedGame {
     void open(const std::string& screen) {
         if (!key.empty() && isOpen()) game->close(key);
         game->open(key = screen);
-        game->takeToasts();
     }
     bool isOpen() const { return UIManager::Instance().getUIView(key) != nullptr; }
     std::string at(const std::string& path) const { return key + "/ContentRoot/" + path; }
     std::string read(const std::string& path) const { return textOf(at(path)); }
-    std::string colorOf(const std::string& path) const { return widget(at(path))["color"].asString(); }
-    // Gives the toasts that the click raised.
-    std::vector<std::string> press(const std::string& path) {
-        game->click(at(path));
-        return game->takeToasts();
-    }
+    std::vector<std::string> press(const std::string& path) { return toastsOfClick(at(path)); }
 
-    static std::string cell(const std::string& list, int index) {
-        return fmt::format("{0}/{0}View/{0}Content/#{1}/", list, index);
-    }
-    static std::string mapTab(int id) { return "ContentPanel/MapPanel/" + cell("MenuList", id - 1) + "ChooseBtn"; }
-    static std::string mapLevel(int level) { return "ContentPanel/LevelPanel/" + cell("LevelList", level - 1); }
-
-    static void moveToMapIndex(int index) {
-        player().choose_map_id = player().choose_map_level = 1;
-        while (player().getMapIndex() < index) player().advanceMapLevel();
-    }
+    static std::string mapTab(int id) { return cellOf("ContentPanel/MapPanel/MenuList", id - 1, "ChooseBtn"); }
+    static std::string mapLevel(int level) { return cellOf("ContentPanel/LevelPanel/LevelList", level - 1) + "/"; }
 
     std::string key;
 };
@@ -76,7 +62,7 @@ TEST_F(ProgressScreens, OfflineRewardListPutsCoinsAndExperienceBeforeTheItems) {
     const std::string expected[] = {name(ItemConfigId::coin) + " x20.00K", name(ItemConfigId::exp) + " x0", "",
                                     name(ItemConfigId::sword) + " x3", name(ItemConfigId::skill_item) + " x9"};
     for (int index = 0; const auto& text : expected)
-        EXPECT_EQ(read(cell("OfflineRewardList", index++) + "ItemName"), text);
+        EXPECT_EQ(read(cellOf("OfflineRewardList", index++, "ItemName")), text);
 }
 
 TEST_F(ProgressScreens, HistoryFollowsTheCountersAndTheLocalCalendar) {
@@ -115,10 +101,10 @@ TEST_F(ProgressScreens, MapMarksThePassedLevelsAndMovesTheBattle) {
     EXPECT_FALSE(isShown(at(mapLevel(6) + "FinishState")));
 
     EXPECT_THAT(press(mapTab(3)), ElementsAre("请先通关上一地图的最大层数"));
-    EXPECT_EQ(colorOf(mapTab(2)), "#E5FF00FF");
+    EXPECT_EQ(colorOf(at(mapTab(2))), "#E5FF00FF");
     press(mapTab(1));
-    EXPECT_EQ(colorOf(mapTab(1) + "/Text"), "#FFFE5DFF");
-    EXPECT_EQ(colorOf(mapTab(2)), "#FFFFFFFF");
+    EXPECT_EQ(colorOf(at(mapTab(1) + "/Text")), "#FFFE5DFF");
+    EXPECT_EQ(colorOf(at(mapTab(2))), "#FFFFFFFF");
 
     const int last = master().getMap(1)->level_range;
     EXPECT_EQ(read(mapLevel(last) + "LevelName"), fmt::format("第{}层", last));
@@ -130,9 +116,9 @@ TEST_F(ProgressScreens, MapMarksThePassedLevelsAndMovesTheBattle) {
 
 TEST_F(ProgressScreens, MapListsNoLevelsForAPlayerBeyondTheUnlockedMaps) {
     player().choose_map_id = player().pass_max_map_id + 1;
-    game->open(key = "UIMap");
+    open("UIMap");
     EXPECT_THAT(game->takeToasts(), Contains("请先通关上一地图的最大层数"));
-    EXPECT_EQ(colorOf(mapTab(1)), "#E5FF00FF");
+    EXPECT_EQ(colorOf(at(mapTab(1))), "#E5FF00FF");
     EXPECT_THROW(widget(at(mapLevel(1) + "EnterBtn")), std::runtime_error);
 }
 
@@ -144,8 +130,8 @@ TEST_F(ProgressScreens, IdleRewardGathersWhileOpenAndPaysOnce) {
     open("UIMapReward");
     EXPECT_EQ(read("RewardTime"), "00:00:02");
     EXPECT_EQ(read("ChipEffect"), "250/10分钟");
-    EXPECT_EQ(read(cell("MapRewardList", 1) + "Level"), "250/10分钟");
-    EXPECT_EQ(read(cell("MapRewardList", 0) + "Level"), "") << "a hero without a row";
+    EXPECT_EQ(read(cellOf("MapRewardList", 1, "Level")), "250/10分钟");
+    EXPECT_EQ(read(cellOf("MapRewardList", 0, "Level")), "") << "a hero without a row";
 
     game->wait(4.2);
     EXPECT_EQ(read("RewardDiamond"), "可收获2钻石");
@@ -163,7 +149,7 @@ TEST_F(ProgressScreens, IdleRewardGathersWhileOpenAndPaysOnce) {
 }
 
 TEST_F(ProgressScreens, PassRewardPaysEveryPassedLevelOnce) {
-    moveToMapIndex(11);
+    advanceToMapIndex(11);
     player().pass_map_reward_id = 4;
     const BigInt diamonds = player().diamond;
     open("UIPassMapReward");
@@ -179,7 +165,7 @@ TEST_F(ProgressScreens, PassRewardPaysEveryPassedLevelOnce) {
 }
 
 TEST_F(ProgressScreens, PassRewardStillClaimsAllPastTheLastOneItShows) {
-    moveToMapIndex(3005);
+    advanceToMapIndex(3005);
     player().pass_map_reward_id = 2999;
     open("UIPassMapReward");
     press("GetRewardBtn");
@@ -217,10 +203,10 @@ TEST_F(ProgressScreens, ChallengeWithoutAttemptsStartsAgainTheNextDay) {
     const MstChallenge stage = *master().getChallenge(2);
     player().challenge_array[stage.id] = PlyChallenge::Create(stage.id, stage.limit_count);
     open("UIChallenge");
-    EXPECT_EQ(read(cell("ChallengeList", 1) + "Count"), fmt::format("{0}/{0}", stage.limit_count));
-    press(cell("ChallengeList", 1) + "ClickBtn");
+    EXPECT_EQ(read(cellOf("ChallengeList", 1, "Count")), fmt::format("{0}/{0}", stage.limit_count));
+    press(cellOf("ChallengeList", 1, "ClickBtn"));
     EXPECT_EQ(read(detail + "Name"), stage.name);
-    EXPECT_EQ(colorOf(detail + "Level"), colorOf(cell("ChallengeList", 1) + "Name"));
+    EXPECT_EQ(colorOf(at(detail + "Level")), colorOf(at(cellOf("ChallengeList", 1, "Name"))));
     EXPECT_THAT(press(detail + "ChallengeBtn"), ElementsAre("次数不足"));
     press("ChallengeDetialPanel/ChallengeDetialPanelMaskBtn");
     EXPECT_FALSE(isShown(at("ChallengeDetialPanel")));
@@ -229,7 +215,7 @@ TEST_F(ProgressScreens, ChallengeWithoutAttemptsStartsAgainTheNextDay) {
     game->click("UIOffline/ContentRoot/ConfirmBtn");
     game->wait(1);
     open("UIChallenge");
-    press(cell("ChallengeList", 1) + "ClickBtn");
+    press(cellOf("ChallengeList", 1, "ClickBtn"));
     EXPECT_EQ(read(detail + "Count"), fmt::format("0/{}", stage.limit_count));
     EXPECT_THAT(press(detail + "ChallengeBtn"), ElementsAre("发起挑战"));
     EXPECT_FALSE(isOpen());

@@ -7,27 +7,9 @@ namespace {
 
 using namespace testing;
 
-std::string cellOf(const std::string& name, int index) {
-    return fmt::format("UI{0}/ContentRoot/{0}List/{0}ListView/{0}ListContent/#{1}", name, index);
-}
+using RoleGrowthScreen = PlayedGame;
 
-struct RoleGrowthScreen : PlayedGame {
-    void start() {
-        launch();
-        game->wait(0.5);
-    }
-    void replaceTable(const std::string& name, std::string_view rows) {
-        assetOverlay.write("Config/Mst" + name + "Config.json", rows);
-    }
-    static std::string colorOf(const std::string& path) { return widget(path)["color"].asString(); }
-    std::vector<std::string> toastsOfClick(const std::string& path) {
-        game->takeToasts();
-        game->click(path);
-        return game->takeToasts();
-    }
-};
-
-struct TalentScreen : RoleGrowthScreen {
+struct TalentScreen : PlayedGame {
     const std::string Root = "UITalent/ContentRoot/";
 
     // The first position of three rows, and nothing else in the group.
@@ -37,8 +19,8 @@ struct TalentScreen : RoleGrowthScreen {
                 "level_limit":2,"desc":"D{0}","type":1,"property":{{"param1":2,"param2":3,"param3":1}}}})",
                                floor, needPoint);
         };
-        replaceTable("Talent", fmt::format("[{},{},{}]", talent(1, 0), talent(2, 1), talent(3, 0)));
-        start();
+        useRows("MstTalent", {talent(1, 0), talent(2, 1), talent(3, 0)});
+        showTitle();
         player().level = 25;
         game->open("UITalent");
     }
@@ -89,12 +71,12 @@ TEST_F(TalentScreen, AnotherTabAndAPaidResetClearTheChoice) {
     EXPECT_EQ(textOf(Root + "RemainTalentPoint"), "空闲天赋点：2/2");
 }
 
-struct RoleTalentScreen : RoleGrowthScreen {
+struct RoleTalentScreen : PlayedGame {
     const std::string Root = "UIRoleTalent/ContentRoot/";
     const std::string Popup = Root + "RoleTalentDetialPanel/RoleTalentDetialContent/";
 
     RoleTalentScreen() {
-        start();
+        showTitle();
         game->open("UIRoleTalent");
         EXPECT_FALSE(isShown(Root + "RoleTalent1"));
         game->click(Root + "RefreshBtn");
@@ -139,21 +121,21 @@ TEST_F(RoleTalentScreen, ThePopupTakesNothingFromAPlayerWhoReplacedItsOwn) {
 
 TEST_F(RoleTalentScreen, EachCellOfTheListOpensItsOwnDetail) {
     game->click(Root + "OpenAllBtn");
-    const std::string cells = "UIRoleTalentList/ContentRoot/RoleTalentList/RoleTalentListView/RoleTalentListContent/#";
     for (const int index : {0, 7}) {
-        game->click(cells + std::to_string(index));
+        game->click(cellOf("UIRoleTalentList/ContentRoot/RoleTalentList", index));
         EXPECT_EQ(textOf("UIRoleTalentDetial/ContentRoot/Desc"), master().MstRoleTalentDict.begin()[index].second.desc);
         game->click("UIRoleTalentDetial/ContentRoot/MaskBtn");
     }
 }
 
 TEST_F(RoleGrowthScreen, AFormIsUnlockedThenChosenInPlaceOfTheLastThenPutAway) {
-    start();
+    showTitle();
     player() = makeRichPlayer();
     const int price = master().getRoleForm(2)->cost_coin;
     player().coin = price - 1;
     game->open("UIRoleForm");
-    const std::string first = cellOf("RoleForm", 0), second = cellOf("RoleForm", 1);
+    const std::string forms = "UIRoleForm/ContentRoot/RoleFormList";
+    const std::string first = cellOf(forms, 0), second = cellOf(forms, 1);
     EXPECT_THAT(toastsOfClick(second + "/UnlockBtn"), ElementsAre("货币不足"));
     EXPECT_EQ(textOf(second + "/UnlockBtn/Text"), "解锁");
 
@@ -172,7 +154,7 @@ TEST_F(RoleGrowthScreen, AFormIsUnlockedThenChosenInPlaceOfTheLastThenPutAway) {
 }
 
 TEST_F(RoleGrowthScreen, BothLaddersAreClimbedOneStepAtATime) {
-    start();
+    showTitle();
     player() = makeRichPlayer();
     const std::tuple<std::string, int*, std::string> ladders[] = {
         {"RoleStar", &player().role_star_level, fmt::format("角色 Lv{}", master().getRoleStar(2)->need_level)},
@@ -182,10 +164,11 @@ TEST_F(RoleGrowthScreen, BothLaddersAreClimbedOneStepAtATime) {
     for (const auto& [name, level, need] : ladders) {
         SCOPED_TRACE(name);
         game->open("UI" + name);
-        const std::string next = cellOf(name, 1);
+        const std::string steps = fmt::format("UI{0}/ContentRoot/{0}List", name);
+        const std::string next = cellOf(steps, 1);
         EXPECT_EQ(textOf(next + "/SwordLevel"), need);
         EXPECT_EQ(colorOf(next), "#7E7E7EFF");
-        EXPECT_THAT(toastsOfClick(cellOf(name, 2) + "/UpgradeBtn"), ElementsAre("请先解锁上一级"));
+        EXPECT_THAT(toastsOfClick(cellOf(steps, 2, "UpgradeBtn")), ElementsAre("请先解锁上一级"));
         EXPECT_EQ(*level, 1);
 
         game->click(next + "/UpgradeBtn");
@@ -198,17 +181,18 @@ TEST_F(RoleGrowthScreen, BothLaddersAreClimbedOneStepAtATime) {
 }
 
 TEST_F(RoleGrowthScreen, ALadderOpensOnTheLastStepTaken) {
-    start();
+    showTitle();
     player().role_star_level = 20;
     game->open("UIRoleStar");
     const auto topOf = [](const std::string& path) { return widget(path)["rect"].asArray()[1]; };
-    EXPECT_EQ(topOf(cellOf("RoleStar", 19)), topOf("UIRoleStar/ContentRoot/RoleStarList"));
+    const std::string steps = "UIRoleStar/ContentRoot/RoleStarList";
+    EXPECT_EQ(topOf(cellOf(steps, 19)), topOf(steps));
 }
 
 TEST_F(RoleGrowthScreen, TheSwordRisesFromNoStatsToItsTopLevel) {
-    replaceTable("SwordStar", R"([{"id":1,"cost_coin":20000,"cost_item_id":1003,"cost_item_count":5,"health_point":100,
-        "attack_point":0,"armor_point":0,"sword_speed":250,"sword_attack_rate":0,"sword_attack_count":0,"sword_count":2}])");
-    start();
+    useRows("MstSwordStar", {R"({"id":1,"cost_coin":20000,"cost_item_id":1003,"cost_item_count":5,"health_point":100,
+        "attack_point":0,"armor_point":0,"sword_speed":250,"sword_attack_rate":0,"sword_attack_count":0,"sword_count":2})"});
+    showTitle();
     player().addItem(ItemConfigId::upgrade_equip, 7);
     player().coin = 9;
     game->open("UISwordStar");

@@ -8,20 +8,13 @@ namespace {
 
 using namespace testing;
 
-struct SmallGrowthScreens : PlayedGame {
-    void start() {
-        launch();
-        game->wait(0.5);
-    }
-    static std::string colorOf(const std::string& path) { return widget(path)["color"].asString(); }
-};
+using SmallGrowthScreens = PlayedGame;
 
 TEST_F(SmallGrowthScreens, AwakeningChargesWhatItShowsAndStopsAtTheCap) {
-    const std::string cell = "UIHeroAdvance/ContentRoot/HeroAdvanceList/HeroAdvanceListView/HeroAdvanceListContent/#0/";
-    start();
+    const std::string cell = cellOf("UIHeroAdvance/ContentRoot/HeroAdvanceList", 0) + "/";
+    showTitle();
     const MstHero& row = *master().getHero(PlyPlayer::FirstHeroId);
-    const BigInt fortune = BigInt::powerOfTen(60);
-    player().coin = fortune;
+    player().coin = BigInt::powerOfTen(60);
     game->open("UIHeroAdvance");
     for (const std::string number : {"1", "2", "3"}) {
         const std::string shown = textOf(cell + "BuyCost" + number);
@@ -38,13 +31,10 @@ TEST_F(SmallGrowthScreens, AwakeningChargesWhatItShowsAndStopsAtTheCap) {
     player().hero_array[row.id].advance_level = 395;
     game->click(cell + "BuyBtn2");
     EXPECT_EQ(textOf(cell + "Level"), "觉醒等级：400级");
-    game->takeToasts();
-    game->click(cell + "BuyBtn1");
-    EXPECT_THAT(game->takeToasts(), ElementsAre("最大等级400级"));
+    EXPECT_THAT(toastsOfClick(cell + "BuyBtn1"), ElementsAre("最大等级400级"));
 
     DataManager::Instance().createNewSave();
-    game->click(cell + "BuyBtn3");
-    EXPECT_THAT(game->takeToasts(), Contains("货币不足"));
+    EXPECT_THAT(toastsOfClick(cell + "BuyBtn3"), Contains("货币不足"));
     EXPECT_EQ(textOf(cell + "Level"), "觉醒等级：0级");
 }
 
@@ -55,8 +45,8 @@ TEST_F(SmallGrowthScreens, TheGoldFingerSellsItsOffersUpToTheFirstMissingOne) {
             "random_reward_array":[{{"type":1,"model_id":6000,"rate":10000,"count":{0}}}]}})",
                            id);
     };
-    assetOverlay.write("Config/MstGoldFingerConfig.json", fmt::format("[{},{},{}]", offer(1), offer(2), offer(4)));
-    start();
+    useRows("MstGoldFinger", {offer(1), offer(2), offer(4)});
+    showTitle();
     player().addItem(1301, 2);
     player().coin = 20000;
     player().diamond = 0;
@@ -70,14 +60,12 @@ TEST_F(SmallGrowthScreens, TheGoldFingerSellsItsOffersUpToTheFirstMissingOne) {
     EXPECT_EQ(textOf(second + "NeedChip"), "0 / 2");
     EXPECT_EQ(textOf(second + "NeedCoin"), "0 / 20.00K");
     EXPECT_THAT((std::array{colorOf(second + "NeedChip"), colorOf(second + "NeedCoin")}), Each("#FFFFFFFF"));
-    game->takeToasts();
-    game->click(second + "BuyBtn");
-    EXPECT_THAT(game->takeToasts(), ElementsAre("材料不足"));
+    EXPECT_THAT(toastsOfClick(second + "BuyBtn"), ElementsAre("材料不足"));
     EXPECT_EQ(player().diamond, 2);
 }
 
 TEST_F(SmallGrowthScreens, ThePropertiesFollowThePlayerEverySecond) {
-    start();
+    showTitle();
     game->open("UIDetialProperty");
     EXPECT_EQ(textOf("UIDetialProperty/ContentRoot/HuoAttackRate/HuoAttackRate"), "0.00%");
     for (int id = BattleProperty::min; id <= BattleProperty::max; ++id) player().property_array[id] = {id, id * 100};
@@ -94,18 +82,16 @@ TEST_F(SmallGrowthScreens, ThePropertiesFollowThePlayerEverySecond) {
 
 TEST_F(SmallGrowthScreens, TheEquipmentTierIsChallengedOnceItsMapIsCleared) {
     const std::string root = "UIEquipLevel/ContentRoot/";
-    start();
+    showTitle();
     const int neededMap = master().getEquipLevel(player().equip_level)->need_max_map_id;
     const MstMap& toClear = *master().getMap(neededMap - 1);
     game->open("UIEquipLevel");
     EXPECT_EQ(textOf(root + "NextLevel"),
               fmt::format("下一阶挑战需要通关地图：{}{}层", toClear.map_name, toClear.level_range));
-    game->click(root + "UpgradeBtn");
-    EXPECT_THAT(game->takeToasts(), ElementsAre("条件不满足"));
+    EXPECT_THAT(toastsOfClick(root + "UpgradeBtn"), ElementsAre("条件不满足"));
 
     player().pass_max_map_id = neededMap;
-    game->click(root + "UpgradeBtn");
-    EXPECT_THAT(game->takeToasts(), ElementsAre("发起挑战"));
+    EXPECT_THAT(toastsOfClick(root + "UpgradeBtn"), ElementsAre("发起挑战"));
     EXPECT_THAT(views(), Not(Contains("UIEquipLevel")));
 
     player().equip_level = 9999;
@@ -115,7 +101,7 @@ TEST_F(SmallGrowthScreens, TheEquipmentTierIsChallengedOnceItsMapIsCleared) {
 }
 
 TEST_F(SmallGrowthScreens, EveryPlaceholderClosesOnItsMask) {
-    start();
+    showTitle();
     for (const std::string key : {"UIEquip", "UIAncientEquip", "UISkill", "UIPlayer", "UISkillStudy", "UIDailyReward",
                                   "UIAchievement", "UISetting", "UIMail", "UIBattleEnd"}) {
         game->open(key);
