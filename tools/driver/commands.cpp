@@ -53,7 +53,9 @@ Members wait(Driver& driver, const std::string& arguments) {
 
 Members tap(Driver& driver, const std::string& arguments) {
     const std::vector<double> point = readNumbers(arguments, 2);
-    driver.tap({static_cast<float>(point[0]), static_cast<float>(point[1])});
+    // The middle of the pixel: the top edge itself lies outside the screen.
+    const auto middle = [](double coordinate) { return static_cast<float>(std::floor(coordinate) + 0.5); };
+    driver.tap({middle(point[0]), middle(point[1])});
     return {};
 }
 

@@ -12,19 +12,22 @@
 namespace wren {
 namespace {
 
+bool isWithin(const Node* node, const Node& widget) {
+    return node && (node == &widget || isWithin(node->parent(), widget));
+}
+
 // Whether a press at the point goes to the widget: to itself, or to something inside it that is no other button.
 bool reaches(Vec2 point, const Node& widget) {
-    bool isInFront = false;
+    if (widget.get<PointerHandler>()) return Input::pressTargetAt(point) == &widget;
     const Node* front = Input::nodeAt(point);
-    for (const Node* node = front; node; node = node->parent()) isInFront |= node == &widget;
-    if (isInFront) return !widget.get<PointerHandler>() || Input::pressTargetAt(point) == &widget;
-    if (widget.get<PointerHandler>()) return false;
+    if (!front || isWithin(front, widget)) return true;
 
-    // A widget that takes no presses is uncovered if what takes them lies behind it.
-    for (const PlacedGraphic& placed : placeGraphics(engine().scene()))
-        if (&placed.graphic->node() == front || &placed.graphic->node() == &widget)
-            return !front || &placed.graphic->node() == front;
-    return !front;
+    // A widget that takes no presses is uncovered if what takes them lies behind all that it shows.
+    for (const PlacedGraphic& placed : placeGraphics(engine().scene())) {
+        if (&placed.graphic->node() == front) break;
+        if (isWithin(&placed.graphic->node(), widget)) return false;
+    }
+    return true;
 }
 
 // The middle if it is free, or else the first free point of a fine grid.
@@ -55,9 +58,13 @@ Driver::Driver(const Options& options)
 }
 
 void Driver::wait(double seconds, double framesPerSecond) {
-    for (auto left = std::llround(seconds * framesPerSecond); left > 0 && !hasQuit_; --left) {
+    const double start = clock_->now();
+    const auto frames = std::llround(seconds * framesPerSecond);
+    for (std::int64_t frame = 1; frame <= frames && !hasQuit_; ++frame) {
         engine().machine().http().waitForAll();
         runFrames(1, 1 / framesPerSecond);
+        // The clock counts whole microseconds, and the rounding of each frame would add up.
+        clock_->set(start + static_cast<double>(frame) / framesPerSecond);
     }
 }
 
