@@ -48,6 +48,12 @@ TEST_F(Widgets, AButtonClicksOnlyOnAReleaseOverItAndUnderNothing) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, ButtonsThatPressEachOtherAreAnErrorAndNoCrash) {
+    Node& pair = *build(R"(<Node><Button name="A" presses="B"/><Button name="B" presses="A"/></Node>)");
+    click(*pair.find("B"));
+    EXPECT_THAT(log.takeErrors(), ElementsAre("B ends up pressing itself"));
+}
+
 TEST_F(Widgets, AButtonRestoresItsScaleOnlyIfThePressChangedIt) {
     UIScaleButton& button = *build(R"(<Button scale="2"/>)")->get<UIScaleButton>();
     for (const bool interactableWhenPressed : {false, true}) {

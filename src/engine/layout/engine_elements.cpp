@@ -1,5 +1,7 @@
 #include "engine/layout/engine_elements.h"
 
+#include <utility>
+
 #include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
@@ -126,8 +128,14 @@ void configureButton(Button& button, Attributes& attributes) {
     if (button.node().name.empty()) attributes.fail("name", "given");
     button.node().get<Image>()->disabledSprite = engine().assets().sprite(attributes.text("disabled"));
     button.setInteractable(attributes.flag("interactable", true));
-    if (const std::string path(attributes.text("presses")); !path.empty())
-        button.onClick.add([&button, path] { pressNearest(button.node(), path); });
+    if (const std::string path(attributes.text("presses")); !path.empty()) {
+        button.onClick.add([&button, path, isPressing = std::make_shared<bool>()] {
+            if (std::exchange(*isPressing, true))
+                return LogSink::error(button.node().name + " ends up pressing itself");
+            pressNearest(button.node(), path);
+            *isPressing = false;
+        });
+    }
 }
 
 void addEngineElements(Layouts& layouts) {
