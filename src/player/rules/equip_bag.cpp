@@ -69,7 +69,8 @@ bool PlyPlayer::equipWear(std::int64_t id) {
     const PlyEquip equip = equip_array[id];
     equip_array.erase(id);
     if (const PlyEquip* worn = wear_equip_array.find(equip.type)) addEquip(*worn);
-    wear_equip_array[equip.type] = equip;
+    wear_equip_array.erase(equip.type);
+    wear_equip_array.add(equip.type, equip);
     return commitGrowth();
 }
 
