@@ -103,7 +103,7 @@ DropList Column::asGroup() const {
     int total = 0;
     for (const Column& entry : entries()) {
         DropConfigElement& alternative = list.front().groupArray.emplace_back(entry.asReward());
-        total += entry["rate"].asInt();
+        total = (BigInt(total) + entry["rate"].asInt()).toInt();
         alternative.rate = total;
     }
     return list;

@@ -10,7 +10,7 @@ bool PlyPlayer::buyShopItem(int id, int count) {
     if (!row) return false;
     const bool isLimited = row->buy_limit > 0;
     const int boughtToday = shop_item_array.valueOr(id, {}).count;
-    if (isLimited) count = std::min(count, row->buy_limit - boughtToday);
+    if (isLimited) count = std::min(count, capped(std::int64_t{row->buy_limit} - boughtToday));
     if (count <= 0) return refuse(Refusal::NoTriesLeft);
     if (!ConsumeModule::consumeOne(row->cost_type, row->cost_id, BigInt(count) * row->cost_count))
         return refuse(Refusal::LacksCurrency);
