@@ -1,6 +1,5 @@
 #include "engine/input.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/engine.h"
@@ -70,11 +69,11 @@ void Input::dispatch() {
 }
 
 Node* Input::nodeAt(Vec2 point) {
-    const std::vector<PlacedGraphic> graphics = placeGraphics(engine().scene());
-    for (const auto& [graphic, toScreen, clip] : graphics | std::views::reverse)
+    Node* front = nullptr;
+    for (const auto& [graphic, toScreen, clip] : placeGraphics(engine().scene()))
         if (graphic->blocksPointer && clip.contains(point) && graphic->node().rect().contains(toScreen.unmap(point)))
-            return &graphic->node();
-    return nullptr;
+            front = &graphic->node();
+    return front;
 }
 
 Node* Input::pressTargetAt(Vec2 point) {

@@ -55,9 +55,9 @@ void fillSlots(Blueprint& target, std::vector<Blueprint>& content) {
         const auto elsewhere = [&slot](const Blueprint& item) {
             return (item.find("into") ? item.find("into")->value : "") != slot;
         };
-        const auto own = std::ranges::stable_partition(content, elsewhere);
-        for (Blueprint& item : own) children.emplace_back(std::move(item)).take("into");
-        content.erase(own.begin(), own.end());
+        const auto own = std::stable_partition(content.begin(), content.end(), elsewhere);
+        for (auto item = own; item != content.end(); ++item) children.emplace_back(std::move(*item)).take("into");
+        content.erase(own, content.end());
     }
     target.children = std::move(children);
 }
