@@ -11,6 +11,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/showcase.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/spare_room.h"
 #include "engine/widgets/stack.h"
 #include "engine/widgets/text_plate.h"
 #include "platform/log_sink.h"
@@ -161,6 +162,7 @@ void addEngineElements(Layouts& layouts) {
     layouts.addComponent<DepthSort>("DepthSort");
     layouts.addComponent<ScrollThumb>("ScrollThumb");
     layouts.addComponent<EmptyListNote>("EmptyListNote");
+    layouts.addComponent<SpareRoom>("SpareRoom");
     layouts.addComponent(
         "TextPlate", [](Node& node, Attributes& attributes) { node.add<TextPlate>(attributes.number("margin", 0)); });
     layouts.addComponent("AudioSource", buildAudioSource);
