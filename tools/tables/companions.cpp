@@ -66,7 +66,7 @@ constexpr Effect Effects[Forms] = {{"签到奖励提高", 5},
                                    {"战绩积累加快", 5},
                                    {"挂机积分提高", 2},
                                    {"广告钻石翻倍几率提高", 1},
-                                   {"能量加成效果提高", 5}};
+                                   {"精力加成效果提高", 5}};
 
 // In ten-thousandths, for the first form at level 1.
 constexpr int FirstRate = 100;
