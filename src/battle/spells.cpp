@@ -1,8 +1,11 @@
 #include "battle/spells.h"
 
+#include <utility>
+
 #include "battle/battle_module.h"
 #include "battle/my_sprite_effect.h"
 #include "core/game_ids.h"
+#include "ui/object_pool_manager.h"
 
 namespace wren {
 namespace {
@@ -56,6 +59,8 @@ void BurstSpell::onUpdate(float delta) {
     if (attackState || lifeTimer < BurstDelay) return;
     attackState = true;
     if (parent) appear(*parent, targetPos);
+    if (const Handle<Node> marker = std::exchange(skillForwardGo, {}))
+        ObjectPoolManager::Instance().recycleGameObject(yujingPath, *marker);
     strike();
 }
 

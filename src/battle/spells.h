@@ -35,6 +35,13 @@ private:
 // Bursts on the spot almost at once.
 class BurstSpell : public SkillObject {
 public:
+    static constexpr const char* yujingPath = "Prefabs/Game/SkillForward";
+
+    // A warning marker from the pool, if the caster has set one on the spot. The burst returns it.
+    Handle<Node> skillForwardGo;
+
+    void initSkillForward(Node& /*parent*/) { OnSkillForwardCreateComplete(); }
+    void OnSkillForwardCreateComplete() { isInit = true; }
     void onUpdate(float delta) override;
 
 protected:
