@@ -14,7 +14,7 @@ bool PlyPlayer::upgradeMonsterRecord(int id) {
     const MstMonsterRecord* row = record ? master().getMonsterRecord(oneMore(record->level)) : nullptr;
     if (!row || record->count < row->need_count) return false;
 
-    record->count -= row->need_count;
+    addCapped(record->count, -std::int64_t{row->need_count});
     record->level = row->id;
     return commitGrowth();
 }

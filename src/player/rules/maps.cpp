@@ -49,7 +49,7 @@ bool PlyPlayer::getAllPassMapReward() {
 bool PlyPlayer::claimPassMapRewards(int lastWanted) {
     if (pass_map_reward_id >= MaxPassRewardId) return false;
     // The level being fought is not yet passed.
-    const int last = std::min(lastWanted, getMapIndex() - 1);
+    const int last = std::min(lastWanted, capped(std::int64_t{getMapIndex()} - 1));
     if (last <= pass_map_reward_id) return refuse(Refusal::ConditionUnmet);
 
     grantItem(ItemConfigId::diamond, (BigInt(last) - pass_map_reward_id) * PassRewardDiamonds);

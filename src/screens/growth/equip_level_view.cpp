@@ -11,7 +11,7 @@ namespace wren {
 void UIEquipLevelView::onRefresh() {
     const MstEquipLevel* row = master().getEquipLevel(player().equip_level);
     // A map is reached by clearing the one before it.
-    const MstMap* map = row ? master().getMap(row->need_max_map_id - 1) : nullptr;
+    const MstMap* map = row ? master().getMap(std::max(row->need_max_map_id, 0) - 1) : nullptr;
     NowLevel.setText(fmt::format("当前掉落仙器阶级：Lv{}", player().equip_level));
     NextLevel.setText(map ? fmt::format("下一阶挑战需要通关地图：{0}{1}层", map->map_name, map->level_range)
                           : "已达最大阶级");

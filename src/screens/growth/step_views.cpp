@@ -69,7 +69,7 @@ public:
 
 private:
     void onUpgradeBtnClick() {
-        if (player().*ladder.stepsTaken != id - 1) return toast("请先解锁上一级");
+        if (player().*ladder.stepsTaken != std::int64_t{id} - 1) return toast("请先解锁上一级");
 
         (player().*ladder.upgrade)();
         onRefresh();
@@ -92,12 +92,12 @@ using SwordAdvanceCell = StepCell<SwordAdvances>;
 
 void UIRoleStarView::initRoleStarList() {
     RoleStarGroup.resetFromKeys<RoleStarCell>(master().MstRoleStarDict);
-    RoleStarGroup.scrollToCell(player().role_star_level - 1);
+    RoleStarGroup.scrollToCell(std::max(player().role_star_level, 1) - 1);
 }
 
 void UISwordAdvanceView::initSwordAdvanceList() {
     SwordAdvanceGroup.resetFromKeys<SwordAdvanceCell>(master().MstSwordAdvanceDict);
-    SwordAdvanceGroup.scrollToCell(player().sword_advance_level - 1);
+    SwordAdvanceGroup.scrollToCell(std::max(player().sword_advance_level, 1) - 1);
 }
 
 }  // namespace wren

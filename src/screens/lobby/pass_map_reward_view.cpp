@@ -1,6 +1,7 @@
 #include "screens/lobby/pass_map_reward_view.h"
 
 #include "player/data_manager.h"
+#include "player/formulas.h"
 
 namespace wren {
 namespace {
@@ -15,8 +16,8 @@ void UIPassMapRewardView::onRefresh() {
     GetRewardBtn.node().setActive(!isAtTop);
     if (isAtTop) return Progress.setText("已达最高等级");
 
-    const int passed = player().getMapIndex() - 1;
-    const int next = player().pass_map_reward_id + 1;
+    const int passed = capped(std::int64_t{player().getMapIndex()} - 1);
+    const int next = oneMore(player().pass_map_reward_id);
     const bool isDue = next <= passed;
     // Unlike other claim buttons it can always be pressed, and the rule says why it refuses.
     GetRewardBtn.setString(isDue ? "可领取" : "未完成");

@@ -1,19 +1,38 @@
 // Whatever is done to a save, a reply, a table or a layout, the game logs an error or carries on. It never crashes.
 #include <filesystem>
+#include <set>
 
 #include "config/master_manager.h"
 #include "core/game_const.h"
 #include "driver/widget_tree.h"
 #include "end_to_end/abuse/abuse.h"
 #include "engine/screenshot.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "player/save/crypto.h"
 #include "player/save/save_manager.h"
 #include "support/scripted_server.h"
 #include "support/test_player.h"
+#include "ui/ui_manager.h"
 
 namespace wren {
 namespace {
+
+// The value with every integer replaced, but for those that say which thing is meant.
+Json withEveryInteger(const Json& value, int replacement) {
+    if (value.is(Json::Kind::Int)) return replacement;
+    if (value.is(Json::Kind::Array)) {
+        Json::Array elements = value.asArray();
+        for (Json& element : elements) element = withEveryInteger(element, replacement);
+        return elements;
+    }
+    if (!value.is(Json::Kind::Object)) return value;
+    Json::Object members = value.asObject();
+    for (auto& [name, member] : members)
+        if (name != "id" && !name.ends_with("_id") && !name.ends_with("type") && name != "group")
+            member = withEveryInteger(member, replacement);
+    return members;
+}
 
 class Mutated : public Abuse {
 protected:
@@ -77,6 +96,42 @@ TEST_F(Mutated, Saves) {
         log.takeErrors();
     }
 }
+
+// One value at a time seldom meets the one screen that shows it, so these meet them all.
+class Extreme : public Mutated, public testing::WithParamInterface<int> {
+protected:
+    void pressEverything(const PlyPlayer& sample) {
+        for (const auto& [key, row] : master().uiConfigDict) {
+            if (UIManager::Instance().getUIView(key)) continue;
+            player() = sample;
+            player().recalculate(false);
+            game->open(key);
+            std::set<std::string> pressed{"MaskBtn", "CloseBtn", "ExitBtn"};
+            const std::vector<Node*> buttons = buttonsOf(key);
+            for (const Handle<Node>& button : std::vector<Handle<Node>>(buttons.begin(), buttons.end()))
+                if (button && pressed.insert(button->name).second) button->get<Button>()->click();
+            game->wait(1.25, 4);
+            for (const std::string& open : views())
+                if (open != "UILobby" && open != "UINotice") game->close(open);
+        }
+        log.takeErrors();
+    }
+};
+
+TEST_P(Extreme, Save) {
+    PlyPlayer extreme = PlyPlayer::Create();
+    extreme.loadFromData(withEveryInteger(richPlayer.saveToData(), GetParam()));
+    pressEverything(extreme);
+}
+
+TEST_P(Extreme, Tables) {
+    for (const std::string& file : shipped("Config", ".json"))
+        assetOverlay.write(file, withEveryInteger(Json::parse(contentOf(file)), GetParam()).dump());
+    enterLobby();
+    pressEverything(richPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mutated, Extreme, testing::Values(INT32_MIN, 0, INT32_MAX));
 
 TEST_F(Mutated, Replies) {
     game.reset();
