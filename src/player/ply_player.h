@@ -124,6 +124,8 @@ public:
     bool getHookReward(int rewardRate);
 
     // Equipment: generation
+    // Pieces are rolled one by one, so a count without a limit could hang the game.
+    static constexpr int MostEquipAtOnce = 10000;
     std::vector<PlyEquip> randomEquip(int equipConfigId, const BigInt& count);
     bool equipWash(std::int64_t id, int pos);
 

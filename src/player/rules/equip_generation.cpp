@@ -1,5 +1,6 @@
 // Rolling new equipment, and washing one of a piece's advance words.
 #include "player/rules/rule_kit.h"
+#include "util/logger.h"
 
 namespace wren {
 
@@ -64,6 +65,10 @@ PlyEquip rollEquip(const MstEquipDrop& recipe, std::int64_t id, int level) {
 std::vector<PlyEquip> PlyPlayer::randomEquip(int equipConfigId, const BigInt& count) {
     const MstEquipDrop* recipe = master().getEquipDrop(equipConfigId);
     if (!recipe || recipe->equip_type.empty()) return {};
+    if (count > MostEquipAtOnce) {
+        Logger::LogError("a reward of {0} pieces of equipment is too large to be paid", count);
+        return {};
+    }
 
     std::vector<PlyEquip> pieces;
     while (pieces.size() < count) pieces.push_back(rollEquip(*recipe, generateId(), equip_level));

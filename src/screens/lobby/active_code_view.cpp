@@ -12,8 +12,6 @@ namespace wren {
 namespace {
 
 constexpr const char* AlreadyUsed = "已使用过";
-// Equipment is rolled piece by piece, so a count without a limit could hang the game.
-constexpr int MostEquipment = 10000;
 
 // Throws JsonError unless every element can be paid.
 DropList readRewards(const std::string& text) {
@@ -22,7 +20,7 @@ DropList readRewards(const std::string& text) {
     for (const Json& element : elements.asArray()) {
         const int type = element["type"].asInt();
         const int count = element["count"].asInt();
-        if (count < 0 || (type == GainItemType::equip && count > MostEquipment))
+        if (count < 0 || (type == GainItemType::equip && count > PlyPlayer::MostEquipAtOnce))
             throw JsonError(fmt::format("a reward cannot have the count {}", count));
         rewards.emplace_back(type, element["model_id"].asInt(), count);
     }

@@ -33,7 +33,8 @@ void UIAdvertiseView::onRefresh() {
     const PlyPlayer& self = player();
     const PlyAdvertiseInfo& info = self.advertise_info;
     const int diamonds = self.getAdvertiseDiamonds();
-    AdvertiseCount.setText(fmt::format("今日剩余：{0}/{1}(20次后自动跳过)", BigInt(DailyLimit) - info.watch_count, DailyLimit));
+    AdvertiseCount.setText(
+        fmt::format("今日剩余：{0}/{1}(20次后自动跳过)", BigInt(DailyLimit) - info.watch_count, DailyLimit));
     DailyDiamondHeroCount.setText(fmt::format("今日剩余购买次数 {0}/1", self.daily_diamond_hero_count < 1 ? 1 : 0));
     ExtraRewardDiamond.setText(fmt::format("累计观看 {0} 次，额外钻石 +{1}", info.total_watch_count,
                                            diamonds - PlyAdvertiseInfo::BaseDiamonds));

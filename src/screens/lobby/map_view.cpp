@@ -5,6 +5,7 @@
 #include "player/formulas.h"
 #include "ui/notice_manager.h"
 #include "util/common_util.h"
+#include "util/logger.h"
 
 namespace wren {
 namespace {
@@ -74,8 +75,12 @@ void UIMapView::onClickMenuBtn(int mapId) {
 
 void UIMapView::initLevelList() {
     const MstMap* row = master().getMap(choose_map_id);
+    // Every cell is built at once, so a mistyped range could exhaust the memory.
+    constexpr int MostListed = 1000;
+    if (row && row->level_range > MostListed) Logger::LogError("map {0} has too many levels to list them all", row->id);
+
     CellList cells;
-    for (int level = 1; row && level <= row->level_range; ++level)
+    for (int level = 1; row && level <= std::min(row->level_range, MostListed); ++level)
         cells.push_back(std::make_shared<MapLevelCell>(choose_map_id, level, *this));
     LevelGroup.reset(std::move(cells));
 }
