@@ -2,6 +2,7 @@
 
 #include "config/master_manager.h"
 #include "engine/layout/layouts.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/tables.h"
 #include "support/test_ui.h"
 #include "ui/notice_manager.h"
@@ -83,6 +84,31 @@ TEST_F(Views, AListSortsItsCellsAndSizesItsContent) {
         group.resetFromKeys<NumberCell>(ids);
         EXPECT_THAT(root.find("L/LView/LContent")->children(), SizeIs(4));
         EXPECT_EQ(root.find("L/LView/LContent")->size(), size);
+    }
+}
+
+TEST_F(Views, AListShowsItsHintOnlyInSpareRoomAndItsThumbOnlyForCellsOutOfView) {
+    Node& root = *build(R"(<Node><List name="L" size="200 400" cell="* 100" gap="0">
+        <Node><SpareRoom/><Node name="Hint" size="150"/></Node></List></Node>)");
+    UIWrapGroup group(root, "L/LView/LContent");
+    const Node& thumb = *root.getInChildren<ScrollThumb>()->node().children().front();
+    for (const auto& [count, hasHint, hasThumb] :
+         {std::tuple{0, false, false}, {2, true, false}, {3, false, false}, {4, false, false}, {5, false, true}}) {
+        CellList cells;
+        for (int id = 0; id < count; ++id) cells.push_back(std::make_shared<NumberCell>(id));
+        group.reset(std::move(cells));
+        arrangeTree(root);
+        EXPECT_EQ(root.find("L/Hint")->isActive(), hasHint) << count;
+        EXPECT_EQ(thumb.isActive(), hasThumb) << count;
+    }
+}
+
+TEST_F(Views, APlateFollowsTheWidthOfItsWords) {
+    Node& root = *build(R"(<Node><Node name="Plate"><TextPlate margin="10"/></Node><Text font="40"/></Node>)");
+    for (const auto& [words, width] : {std::pair{"材料不足", 180}, {"不足", 100}}) {
+        root.getInChildren<Text>()->setText(words);
+        arrangeTree(root);
+        EXPECT_NEAR(root.find("Plate")->size().x, width, 1);
     }
 }
 
