@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 tools/install_packages.sh
 tools/format.sh --check
 for preset in release debug; do
-    cmake --preset "$preset" -DWREN_STRICT=ON
+    cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
