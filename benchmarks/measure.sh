@@ -5,7 +5,7 @@ set -euo pipefail
 [[ -n ${MEASURING:-} ]] || exec env MEASURING=1 xvfb-run -a -s '-screen 0 1280x1100x24 -noreset' "$0" "$@"
 
 bin=$(cd "$(dirname "$0")/../build/release/bin" && pwd)
-seconds=${SECONDS_EACH:-60}
+seconds=${SECONDS_EACH:-90}
 hours=${SIMULATED_HOURS:-24}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -28,7 +28,7 @@ cpu_of() {
 # Plays in the lobby, does $1 to the window, and prints the CPU use and the coins earned a second.
 play() {
     fresh_data
-    local before start game window cpu
+    local before start game window cpu played
     before=$(coins)
     # With the server out of reach no offline income is paid, so the coins are the battle's alone.
     "$bin/sable-wren" --data-dir "$work/data" --settings <(echo '{"CenterUrl": "http://127.0.0.1:1/"}') 2>"$work/log" &
@@ -45,9 +45,8 @@ play() {
     sleep 3
     cpu=$(cpu_of $game)
     kill $game
-    local played
-    played=$(calc %f "$EPOCHREALTIME - $start")
     wait $game
+    played=$(calc %f "$EPOCHREALTIME - $start")
     echo "$cpu $(calc %e "($(coins) - $before) / $played")"
 }
 

@@ -11,6 +11,16 @@ pixman_box32_t toBox(const Rect& area) {
     return {toWhole(area.min.x), toWhole(area.min.y), toWhole(area.max.x), toWhole(area.max.y)};
 }
 
+Rect inkOf(const Pixels& pixels) {
+    Rect ink{{INFINITY, INFINITY}, {0, 0}};
+    const std::uint32_t* pixel = pixels.argb.data();
+    for (float y = 0; y < static_cast<float>(pixels.height); ++y)
+        for (float x = 0; x < static_cast<float>(pixels.width); ++x)
+            if (*pixel++ != 0)
+                ink = {{std::min(ink.min.x, x), std::min(ink.min.y, y)}, {std::max(ink.max.x, x + 1), y + 1}};
+    return ink.empty() ? Rect{} : ink;
+}
+
 }  // namespace
 
 void ImageReleaser::operator()(pixman_image* image) const {
@@ -20,6 +30,7 @@ void ImageReleaser::operator()(pixman_image* image) const {
 Picture::Picture(Pixels pixels)
     : pixels_(std::move(pixels)),
       isOpaque_(pixels_.isOpaque()),
+      ink_(inkOf(pixels_)),
       image_(pixman_image_create_bits(isOpaque_ ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, pixels_.width, pixels_.height,
                                       pixels_.argb.data(), pixels_.width * 4)) {}
 
@@ -50,7 +61,7 @@ void Frame::draw(const Picture& picture, Vec2 topLeft, float radiansClockwise, c
         const Vec2 right{std::cos(radiansClockwise), std::sin(radiansClockwise)};
         toFrame = Affine{right, {-right.y, right.x}, topLeft + size * 0.5F} * Affine{.origin = size * -0.5F};
     }
-    const Rect covered = toFrame.bounds({{}, size}).intersection(clip);
+    const Rect covered = toFrame.bounds(picture.ink_).intersection(clip);
     if (covered.empty()) return;
 
     const pixman_box32_t box = toBox(covered);

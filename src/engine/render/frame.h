@@ -26,6 +26,8 @@ private:
 
     Pixels pixels_;
     bool isOpaque_;
+    // The part inside its clear margins.
+    Rect ink_;
     OwnedImage image_;
 };
 
