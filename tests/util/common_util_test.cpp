@@ -4,12 +4,15 @@
 
 #include <thread>
 
+#include "engine/widgets/image.h"
 #include "support/test_engine.h"
+#include "util/battle_utils.h"
 #include "util/build_utils.h"
 #include "util/error_report.h"
 #include "util/game_clock.h"
 #include "util/logger.h"
 #include "util/logger_helper.h"
+#include "util/multi_key_dictionary.h"
 
 namespace wren {
 namespace {
@@ -113,6 +116,24 @@ TEST_F(Util, ComparesVersions) {
     for (const char* source : {"1.3.0", "1.2", "1.2.3", "1.x.3"})
         EXPECT_FALSE(BuildUtils::CheckIsNewVersion(source, "1.2.3")) << source;
     EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith("parse version error. clientversion: 1.x.3")));
+}
+
+TEST_F(Util, ChangesOneMaterialPropertyAtATimeAndLooksUpPairsWithoutAddingThem) {
+    Image& renderer = engine().scene().create("Renderer").add<Image>();
+    BattleUtils::SetRendererMaterialPropertyBlockFloat(renderer, "_Fade", 0.5F);
+    BattleUtils::SetRendererMaterialPropertyBlockColor(renderer, "_Tint", Color{1, 0, 0, 1});
+    BattleUtils::SetRendererMaterialPropertyBlockFloat(renderer, "_Fade", 0.25F);
+    const MaterialPropertyBlock& block = renderer.node().get<Material>()->properties;
+    EXPECT_EQ(block.size(), 2);
+    EXPECT_EQ(std::get<float>(block.at("_Fade")), 0.25F);
+    EXPECT_EQ(std::get<Color>(block.at("_Tint")), (Color{1, 0, 0, 1}));
+
+    MultiKeyDictionary<int, int, std::string> pairs;
+    EXPECT_FALSE(pairs.ContainsKey(1, 2));
+    EXPECT_FALSE(pairs.contains(1));
+    pairs[1][2] = "a";
+    EXPECT_TRUE(pairs.ContainsKey(1, 2));
+    EXPECT_FALSE(pairs.ContainsKey(1, 3));
 }
 
 }  // namespace
