@@ -40,6 +40,10 @@ stop_game() {
     kill "-$1" "$game"
     wait "$game" || fail "SIG$1 ended the game with status $?" "$(cat "$work/log")"
     game=
+    # A new player has no save to load. Nothing else, not even the lack of a sound device, is an error.
+    local errors
+    errors=$(grep '^error:' "$work/log" | grep -v 'load json error json is null' || true)
+    [[ -z $errors ]] || fail 'the game logged errors' "$errors"
 }
 
 trap '[[ -n ${game:-} ]] && kill -KILL $game; rm -rf "$work"' EXIT
