@@ -75,10 +75,10 @@ list() { look 84 1108 912 588; }
 before=("$(window_part)" "$(slider)" "$(account)" "$(password)" "$(list)")
 
 # Each row opens the hero screen, which would cover the window: a drag that starts on one scrolls and clicks nothing.
-point_at 540 1388
+point_at 540 1544
 xdotool mousedown 1
 for step in $(seq 8); do
-    point_at 540 $((1388 - step * 50))
+    point_at 540 $((1544 - step * 50))
     sleep 0.03
 done
 xdotool mouseup 1
