@@ -85,6 +85,10 @@ xdotool mouseup 1
 sleep 1.5
 [[ $(list) != "${before[4]}" ]] || fail 'a drag did not scroll the list'
 [[ $(window_part) == "${before[0]}" ]] || fail 'a drag clicked the row that it started on'
+dragged=$(list)
+xdotool click --repeat 3 --delay 50 4
+sleep 1
+[[ $(list) != "$dragged" ]] || fail 'the wheel did not scroll the list'
 
 point_at 200 840
 xdotool mousedown 1
