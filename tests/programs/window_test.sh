@@ -114,6 +114,15 @@ typed=("$(account)" "$(password)")
 xdotool type --delay 30 'lost'
 sleep 0.3
 [[ $(account) == "${typed[0]}" && $(password) == "${typed[1]}" ]] || fail 'an input field kept the focus'
+point_at 540 924
+xdotool click 1
+xdotool key End
+xdotool type --delay 30 'xy'
+xdotool key --delay 30 Left BackSpace Delete
+point_at 540 100
+xdotool click 1
+sleep 0.3
+[[ $(account) == "${typed[0]}" ]] || fail 'the editing keys did not edit at the caret'
 
 point_at 860 540
 xdotool click 1
