@@ -1,4 +1,5 @@
 // Whatever a row points at exists, and whatever is asked for can be had.
+#include <algorithm>
 #include <set>
 
 #include "shipped_tables.h"
@@ -88,10 +89,21 @@ TEST_F(References, EveryChipAndEveryPriceCanBeEarned) {
     for (const auto& [id, row] : tables.MstSignDict) earn({row.rewardArray.at(0)});
     for (const auto& [id, row] : tables.MstOnlineRewardDict) earn(row.rewardArray);
     for (const MstTask* task : tables.getTaskArrayByTaskType(1)) earn(task->rewardArray);
-    for (const auto& [id, row] : tables.MstHeroRecruitDict)
-        if (row.weight > 0) earned.insert(row.item_id);
-    for (const auto& [id, row] : tables.MstLotteryDict)
-        if (*row.weight_array.find(10) > 0) earned.insert(row.item_id);
+    // Only the pools that the lobby's recruitment and the three lotteries draw from pay.
+    for (int library : {1, 2}) {
+        const auto* pool = tables.getHeroRecruitArrayByGroup(1, library);
+        ASSERT_TRUE(pool) << library;
+        for (const auto& [id, prize] : *pool)
+            if (prize->weight > 0) earned.insert(prize->item_id);
+    }
+    for (int lottery : {1, 2, 3}) {
+        const auto* pool = tables.getLotteryArrayByGroup(lottery, 1);
+        ASSERT_TRUE(pool) << lottery;
+        // Every level can be reached, since the lottery rises with its draws.
+        for (const auto& [id, prize] : *pool)
+            if (std::ranges::any_of(prize->weight_array, [](const auto& level) { return level.second > 0; }))
+                earned.insert(prize->item_id);
+    }
     for (std::size_t before = 0; before != earned.size();) {
         before = earned.size();
         for (const auto& [id, row] : tables.MstShopDict)
