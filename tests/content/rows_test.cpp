@@ -1,6 +1,7 @@
 // The rows that the rules, the screens and the game-master panel take for granted.
 #include <set>
 
+#include "screens/view_classes.h"
 #include "shipped_tables.h"
 
 namespace wren {
@@ -194,14 +195,16 @@ TEST_F(ShippedTables, CanGenerateEquipmentOfEveryTierAndQuality) {
 TEST_F(ShippedTables, ConfigureEveryView) {
     const std::vector<std::string> layers = {"SceneLayer", "BackgroudLayer", "NormalLayer", "BattleLayer",
                                              "InfoLayer",  "TipLayer",       "TopLayer"};
+    std::set<std::string> configured;
     for (const auto& [key, row] : tables.uiConfigDict) {
         EXPECT_THAT(layers, Contains(row.layer)) << key;
         EXPECT_EQ(row.view, key + "View");
         EXPECT_EQ(row.prefab_path, "Prefabs/UI/" + key);
+        configured.insert(row.view);
     }
-    for (const char* key : {"UIStart", "UIVersion", "UINotice", "UILobby", "UIOffline", "UILogin", "UILoginTips",
-                            "UIBattleEnd", "UISkillStudy"})
-        EXPECT_TRUE(tables.GetUIConfig(key)) << key;
+    // Also the classes that no code opens, and the notice view, which the game adds by itself.
+    for (const auto& [name, attach] : viewClasses()) EXPECT_TRUE(configured.contains(name)) << name;
+    EXPECT_TRUE(configured.contains("UINoticeView"));
 }
 
 }  // namespace
