@@ -127,17 +127,20 @@ TEST_F(DailyScreens, ATaskIsFinishedByPlayClaimedOnceAndResetAtMidnight) {
     };
     useRows("MstTask", {task(1, 2, element(Herb, 1)), task(2, 1, element(Stone, 20000)), task(3, 1, "")});
     startBeforeMidnight();
-    player().diamond = lotteryPrice(10);
+    const auto drawTen = [&] {
+        player().diamond = lotteryPrice(10);
+        game->open("UILottery");
+        game->click("UILottery/ContentRoot/Panel1/LotteryTenBtn");
+        game->close("UILottery");
+        reopen("UITask");
+    };
     const std::string draws = cellOf("UITask/ContentRoot/TaskList", 0) + "/";
     game->open("UITask");
     EXPECT_EQ(looksOf(draws + "GetRewardBtn"), Unfinished);
     EXPECT_EQ(textOf(draws + "Reward"), amountOf(Stone, "20000"));
     EXPECT_EQ(textOf(cellOf("UITask/ContentRoot/TaskList", 1, "Reward")), "");
 
-    game->open("UILottery");
-    game->click("UILottery/ContentRoot/Panel1/LotteryTenBtn");
-    game->close("UILottery");
-    reopen("UITask");
+    drawTen();
     EXPECT_EQ(textOf(draws + "Progress"), "抽奖(10/10)");
     EXPECT_EQ(looksOf(draws + "GetRewardBtn"), Claimable);
     game->click(draws + "GetRewardBtn");
@@ -149,6 +152,9 @@ TEST_F(DailyScreens, ATaskIsFinishedByPlayClaimedOnceAndResetAtMidnight) {
     reopen("UITask");
     EXPECT_EQ(textOf(draws + "Progress"), "抽奖(0/10)");
     EXPECT_EQ(looksOf(draws + "GetRewardBtn"), Unfinished);
+    drawTen();
+    game->click(draws + "GetRewardBtn");
+    EXPECT_EQ(player().getItemCount(Stone), 40000) << "the new day pays the task again";
 }
 
 TEST_F(DailyScreens, OnlineRewardsFollowTheClockWhileTheScreenIsOpen) {
@@ -176,6 +182,10 @@ TEST_F(DailyScreens, OnlineRewardsFollowTheClockWhileTheScreenIsOpen) {
 
     passMidnight();
     EXPECT_EQ(looksOf(button), Unfinished);
+    player().daily_online_time = 599;
+    game->wait(1.1);
+    game->click(button);
+    EXPECT_EQ(player().getItemCount(Stone), 8) << "the new day pays the reward again";
 }
 
 }  // namespace

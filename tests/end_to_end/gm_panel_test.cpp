@@ -1,4 +1,7 @@
+#include <set>
+
 #include "config/master_manager.h"
+#include "driver/widget_tree.h"
 #include "end_to_end/played_game.h"
 #include "support/test_player.h"
 
@@ -79,12 +82,36 @@ TEST_F(GmPanel, PaysForTheStrikesOfHeroesThatHaveARow) {
     EXPECT_EQ(player().coin, perSecond * 3900);
     EXPECT_EQ(player().monster_record_array[Hero].count, 4);
 
+    player().hero_array.clear();
+    press(11);
+    press(12);
+    EXPECT_EQ(player().coin, 0) << "no heroes, no strikes";
+
     press(9);
     press(12);
     EXPECT_EQ(player().hero_array.size(), 9);
     EXPECT_EQ(player().hero_array[7].level, 13273523);
     for (const auto& [id, hero] : player().hero_array)
         EXPECT_EQ(player().monster_record_array.contains(id), master().getHero(id) != nullptr) << id;
+}
+
+// The lobby has no way into these, on purpose. Each must close itself again, or the tester is stuck.
+TEST_F(GmPanel, OpensTheScreensThatTheLobbyLeavesOutAndEachClosesItself) {
+    std::set<std::string> linked;
+    const Json panel = describeTree("UIGm/ContentRoot");
+    for (const Json& node : panel.asArray()) {
+        const Json* opens = node.find("opens");
+        if (!opens) continue;
+        const std::string key = opens->asString();
+        linked.insert(key);
+        game->click(node["path"].asString());
+        EXPECT_EQ(views().back(), key);
+        game->click(key + "/ContentRoot/MaskBtn");
+        EXPECT_EQ(views().back(), "UIGm") << key << " does not close";
+    }
+    EXPECT_THAT(linked, UnorderedElementsAre("UIMap", "UITower", "UIChallenge", "UIEquipLevel",
+                                             "UIAccumulativeAdvertise", "UIDailyReward", "UIAchievement", "UISetting",
+                                             "UIMail", "UIEquip", "UIAncientEquip", "UISkill", "UIPlayer"));
 }
 
 TEST_F(GmPanel, EveryButtonLeavesARunningGameThatSavesAndLoads) {
