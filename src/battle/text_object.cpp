@@ -1,5 +1,7 @@
 #include "battle/text_object.h"
 
+#include "engine/engine.h"
+#include "platform/machine.h"
 #include "ui/ui_util.h"
 #include "util/common_util.h"
 
@@ -7,6 +9,11 @@ namespace wren {
 namespace {
 
 constexpr Vec2 OverTheMonster{0, 50};
+
+// In hundredths of a second, from 5 up to but not including 25.
+float randomDelay() {
+    return static_cast<float>(engine().machine().random().range(5, 25)) / 100;
+}
 
 }  // namespace
 
@@ -51,7 +58,7 @@ PlayerTextObject::PlayerTextObject(Node& parent, Vec3 targetPos, std::string sho
 DamageTextObject::DamageTextObject(Node& parent, Vec3 targetPos, const BigInt& damage, bool isCritical)
     : TextObject(parent, targetPos.xy(), CommonUtil::FormatNumber(damage),
                  isCritical ? Look{60, "#D7FF00"} : Look{39, "#FFFFFF"}, 0.4F, 0),
-      startTime(static_cast<float>(CommonUtil::Random(5, 25)) / 100) {
+      startTime(randomDelay()) {
     lifeTime += startTime;
     isInit = true;
 }

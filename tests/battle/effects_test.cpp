@@ -28,10 +28,10 @@ TEST_F(Effects, ANumberRisesFromTheMonsterAndTakesNoPress) {
 
 TEST_F(Effects, ANumberOverAUnitWaitsForItsDelay) {
     MonsterObject& unit = standUnit({});
-    random->rolls = {25};
+    random->rolls = {24};
     unit.onDamage(7, false, nullptr, false);
 
-    EXPECT_NEAR(runUntil([] { return !floatingTexts().empty(); }), 0.25, 1.5 * Frame);
+    EXPECT_NEAR(runUntil([] { return !floatingTexts().empty(); }), 0.24, 1.5 * Frame);
     EXPECT_THAT(floatingTexts(), ElementsAre("7"));
     EXPECT_NEAR(runUntil([] { return floatingTexts().empty(); }), 0.4, 2.5 * Frame);
 }
