@@ -4,6 +4,7 @@
 #include "end_to_end/played_game.h"
 #include "engine/layout/layouts.h"
 #include "engine/widgets/text.h"
+#include "player/formulas.h"
 #include "support/test_player.h"
 #include "ui/object_pool_manager.h"
 #include "util/common_util.h"
@@ -177,6 +178,27 @@ TEST_F(Lobby, TheEnergyBuffDoublesTheShownIncomeWhileItRuns) {
     EXPECT_EQ(textOf(Top + "PlayerBattlePoint"), FormatNumber(player().battle_point * 2) + "/S");
     game->wait(3.1);
     EXPECT_EQ(textOf(Top + "PlayerBattlePoint"), FormatNumber(player().battle_point) + "/S");
+}
+
+TEST_F(Lobby, TheEnergyBuffAddsTheArtifactsBonusInSinglePrecision) {
+    enterLobby();
+    // Without heroes nothing recalculates the battle points that the test sets.
+    player().hero_array.clear();
+    player().advertise_info.energy_buff_end_time = CommonUtil::GetCurrentTime() + 100;
+    game->wait(1.1);
+    auto& artifacts = MasterManager::Instance().MstArtifactDict;
+    MstArtifact& bonus = std::ranges::find_if(artifacts, [](const auto& row) {
+                             return row.second.type == ArtifactType::energy_buff;
+                         })->second;
+    player().artifact_array[bonus.id] = {bonus.id, 1};
+
+    // A bonus of 3 rounds up to 10004 ten-thousandths in floats, and would give 200.03M in doubles.
+    for (const auto& [value, shown] : {std::pair{0, "200.00M/S"}, {500, "205.00M/S"}, {3, "200.04M/S"}}) {
+        bonus.value = value;
+        player().battle_point = 100'000'000;
+        game->wait(1.1);
+        EXPECT_EQ(textOf(Top + "PlayerBattlePoint"), shown) << value;
+    }
 }
 
 TEST_F(Lobby, ComingBackPaysTheTimeAwayAndMovesTheMonsterOn) {
