@@ -2,6 +2,7 @@
 #include "config/master_manager.h"
 #include "driver/widget_tree.h"
 #include "end_to_end/played_game.h"
+#include "engine/input.h"
 #include "engine/layout/layouts.h"
 #include "engine/widgets/text.h"
 #include "player/formulas.h"
@@ -67,7 +68,12 @@ TEST_F(Lobby, EveryPressSendsAUnitEvenOnAButton) {
     game->tap({540, 1200});
     game->click(Bottom + "HeroRecruitBtn1");
     EXPECT_EQ(battle().getMonsterCount(), 2);
-    game->wait(3);
+
+    // Too few stones: the toast that says so lets a press through to whatever lies under it.
+    game->wait(0.6);
+    const Rect plate = widgetAt("UINotice/ContentRoot/NoticePanel/NoticeCell/#0").worldRect();
+    EXPECT_EQ(Input::nodeAt(plate.center()), nullptr);
+    game->wait(2.4);
     EXPECT_EQ(player().coin, 2 * master().getHero(1)->attack_point);
 }
 
