@@ -51,6 +51,8 @@ TEST_F(Equipment, APieceIsRolledInAFixedOrder) {
 }
 
 TEST_F(Equipment, DropsAreSoldByTheBagRulesAndWhenTheBagIsFull) {
+    EXPECT_TRUE(PlyPlayer::sellEquip({{.id = 9, .level = 2, .quality = 2}}));
+    EXPECT_EQ(takeToasts(), Texts{});
     me.setBagRule(2, 1);
     random->rolls = {1, 1, 2};
     DropModule::dropOne(GainItemType::equip, 1, 1);

@@ -55,6 +55,11 @@ TEST_F(Module, AnAdvertIsPlayedSkippedOrIgnoredByTheSwitches) {
     EXPECT_EQ(me.diamond, 103);
     EXPECT_TRUE(me.isEnergyBuffActive());
     EXPECT_EQ(links.calls, (Texts{"ad 1", "store ad 3"}));
+
+    const PlayerState before = me;
+    module.WatchAdSuccess(false, "第四种", 4);
+    EXPECT_TRUE(me == before);
+    EXPECT_EQ(log.count("WatchAdSuccess 第四种"), 1);
 }
 
 TEST_F(Module, ATaskStopsAtItsTargetAndPaysOnce) {
