@@ -12,6 +12,8 @@ namespace wren {
 
 UIRankView::Ranking UIRankView::findRanking(int type, const char* name) {
     Node& panel = child(fmt::format("ContentRoot/{}Panel", name));
+    // All three stay active; the chosen one is moved into view.
+    panel.setActive(true);
     return {button(fmt::format("ContentRoot/Open{}Btn", name), [this, type] { onChooseRankType(type); }), panel,
             UIWrapGroup(panel, fmt::format("{0}List/{0}ListView/{0}ListContent", name))};
 }
@@ -67,6 +69,8 @@ void UIRankView::initRankList(Ranking& ranking) const {
 void UIRankView::onChooseRankType(int type) {
     constexpr Vec3 InView{0, -148.77F, 0};
     constexpr Vec3 Aside{5978, InView.y, 0};
+    choose_rank_type = type;
+    if (type < 1 || type > static_cast<int>(rankings.size())) return;
     const Ranking& chosen = rankings[type - 1];
     for (const Ranking& ranking : rankings) {
         showTabChosen(ranking.tab, &ranking == &chosen);

@@ -30,12 +30,13 @@ private:
     void onRankGetFail(const std::string& errorMsg);
     template <class Cell>
     void initRankList(Ranking& ranking) const;
-    // From 1, in the order of the tabs.
+    // From 1, in the order of the tabs. Any other type is only remembered.
     void onChooseRankType(int type);
     void onRefresh();
 
     std::array<Ranking, 3> rankings{findRanking(1, "BattlePointRank"), findRanking(2, "LevelRank"),
                                     findRanking(3, "MapLevelRank")};
+    int choose_rank_type = 1;
     Text& SeverIndex = text("ContentRoot/SeverIndex");
     Text& GroupCount = text("ContentRoot/GroupCount");
     Text& MyRank = text("ContentRoot/MyRank");
