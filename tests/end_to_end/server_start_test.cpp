@@ -71,6 +71,15 @@ TEST_F(ServerStart, EndsTheChainAtARefusedAdvertRecord) {
     EXPECT_EQ(log.count("ChannelManager InitAD"), 0);
 }
 
+TEST_F(ServerStart, ReadsTheAdvertRecordsIdAndWaiverAsNumbersOrAsText) {
+    for (const char* members : {R"("uid":42,"flag":"1")", R"("uid":"42","flag":1)"}) {
+        answer("getAdInfo", replaceAll(GoodReplies.at("getAdInfo"), R"("uid":"42","flag":0)", members));
+        start();
+        EXPECT_EQ(DataManager::Instance().adInfo.uid, 42) << members;
+        EXPECT_TRUE(DataManager::Instance().isFreeAd()) << members;
+    }
+}
+
 TEST_F(ServerStart, FinishesTheChainAfterTheTitleScreenHasClosed) {
     launch();
     game->wait(1.0 / 60);
