@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/game_const.h"
 #include "end_to_end/scripted_game.h"
 #include "platform/strings.h"
@@ -28,7 +30,8 @@ TEST_F(ServerStart, ChecksTheVersionLogsInAndRunsTheChainWithoutLoggingASecret) 
 }
 
 TEST_F(ServerStart, OffersOnlyToQuitWhenTheServerWantsANewerVersion) {
-    launch(R"({"local_server": {"app_version": "10"}})");
+    const int newer = std::stoi(Machine::appVersion()) + 1;
+    launch(fmt::format(R"({{"local_server": {{"app_version": "{}"}}}})", newer));
     game->wait(0.2);
     EXPECT_THAT(views(), ElementsAre("UINotice", "UIVersion"));
     EXPECT_EQ(log.count("StartNormalLogin"), 0);
