@@ -7,10 +7,9 @@
 namespace wren {
 
 void PlaceholderAdvertKit::initialize(const std::string& appId, const std::string& appKey, InitListener listener) {
-    if (appId.empty() || appKey.empty())
-        listener.onFailure("the application's id or key is empty");
-    else
-        listener.onSuccess();
+    if (appId.empty() || appKey.empty()) return listener.onFailure("the application's id or key is empty");
+    isInitialised_ = true;
+    listener.onSuccess();
 }
 
 void PlaceholderAdvertKit::load(const std::string& placement, const Extras&) {
@@ -22,9 +21,11 @@ Task PlaceholderAdvertKit::finishLoading(std::string placement) {
     do co_await Task::nextFrame();
     while (card_);
 
-    if (!failsToLoad) loaded_.insert(placement);
+    if (isInitialised_ && !failsToLoad) loaded_.insert(placement);
     if (!listener_) co_return;
-    if (failsToLoad)
+    if (!isInitialised_)
+        listener_->onAdLoadFail(placement, "2", "the kit has not been initialised");
+    else if (failsToLoad)
         listener_->onAdLoadFail(placement, "1", "there is no advert to show");
     else
         listener_->onAdLoad(placement);

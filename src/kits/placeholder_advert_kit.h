@@ -32,6 +32,8 @@ private:
     Task finishLoading(std::string placement);
     void onCardClosed(bool wasWatched);
 
+    // Until it has started, the kit has no advert to give.
+    bool isInitialised_ = false;
     GdprLevel gdprLevel_ = GdprLevel::Unknown;
     RewardedVideoListener* listener_ = nullptr;
     std::set<std::string> loaded_;

@@ -93,6 +93,16 @@ TEST_F(Channel, PaysNothingForAnAdvertThatFailsOrIsClosedEarlyAndCanTryAgain) {
     EXPECT_EQ(log.count("WatchAdSuccess extra"), 1);
 }
 
+TEST_F(Channel, PaysNothingWhileTheKitHasNotStarted) {
+    channel.advertKit.reset(new RecordingKit);
+    channel.InitAD("id", "", "spot");
+    channel.PlayAd(AdType::diamonds);
+    wait(6);
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(paid.watch_count, 0);
+    EXPECT_EQ(log.count("onAdLoadFail :spot--erg.code:2"), 1);
+}
+
 TEST_F(Channel, AsksForConsentOnlyInTheEU) {
     EXPECT_EQ(kit.gdprLevel(), AdvertKit::GdprLevel::Unknown);
     kit.location = AdvertKit::Location::InEU;
