@@ -109,12 +109,17 @@ TEST_F(RoleTalentScreen, RollsACandidateAndDropsOrTakesIt) {
 
 TEST_F(RoleTalentScreen, ThePopupTakesNothingFromAPlayerWhoReplacedItsOwn) {
     game->click(Root + "RoleTalent1");
+    const std::string shown = textOf(Popup + "Name");
     player() = PlyPlayer::Create();
     player().addItem(ItemConfigId::role_talent_refresh_item_1, 1);
     game->click(Popup + "RoleTalentDetialRefreshBtn1");
     EXPECT_EQ(player().getItemCount(ItemConfigId::role_talent_refresh_item_1), 1);
+    EXPECT_EQ(textOf(Popup + "Name"), shown);
+    EXPECT_TRUE(isShown(Root + "RoleTalent1")) << "a press that does nothing redraws nothing";
 
     game->click(Root + "RoleTalentDetialPanel/RoleTalentDetialPanelMaskBtn");
+    game->close("UIRoleTalent");
+    game->open("UIRoleTalent");
     game->click(Root + "RefreshBtn");
     EXPECT_FALSE(player().role_talent_array.empty());
 }

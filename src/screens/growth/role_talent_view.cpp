@@ -86,12 +86,14 @@ void UIRoleTalentView::onRoleTalentClick(int pos) {
 }
 
 void UIRoleTalentView::onRoleTalentDetialRefreshBtnClick(int type) {
+    if (!hasChosenPosition()) return;
+
     player().refreshRoleTalentByPos(choose_pos, type);
     refreshAll();
 }
 
 void UIRoleTalentView::onRoleTalentDetialReplaceBtnClick() {
-    if (!player().role_talent_array.contains(choose_pos)) return;
+    if (!hasChosenPosition()) return;
 
     player().replaceRoleTalentByPos(choose_pos);
     refreshAll();
@@ -99,8 +101,14 @@ void UIRoleTalentView::onRoleTalentDetialReplaceBtnClick() {
 }
 
 void UIRoleTalentView::onRoleTalentDetialRemoveBtnClick() {
+    if (!hasChosenPosition()) return;
+
     player().removeRoleTalentByPos(choose_pos);
     refreshAll();
+}
+
+bool UIRoleTalentView::hasChosenPosition() const {
+    return player().role_talent_array.contains(choose_pos);
 }
 
 }  // namespace wren

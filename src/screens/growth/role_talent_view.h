@@ -21,6 +21,8 @@ private:
     void onDetialPanelRefresh();
     void refreshAll();
     void closeDetialPanel();
+    // The popup's buttons do nothing once the player no longer holds its position, as after a new save.
+    bool hasChosenPosition() const;
 
     void onRefreshBtnClick();
     static void onOpenAllBtnClick();
