@@ -1,5 +1,6 @@
 #include "config/master_manager.h"
 #include "end_to_end/played_game.h"
+#include "util/common_util.h"
 
 namespace wren {
 namespace {
@@ -27,6 +28,28 @@ TEST_F(HeroScreen, BuysTheLevelsThatTheCoinsPayFor) {
     EXPECT_THAT(toastsOfClick(FirstHero + "UnlockPanel/UpgradeStarBtn"), Contains("材料不足"));
     game->click("UIHero/ContentRoot/CloseBtn");
     EXPECT_THAT(views(), Not(Contains("UIHero")));
+}
+
+TEST_F(HeroScreen, RaisesTheStarWithChipsAndIsRebornOnlyAtTheLevelLimit) {
+    const MstHero& row = *master().getHero(FirstId);
+    player().addItem(FirstId, row.star_need_chip + 1);
+    player().hero_array[FirstId].level = row.level_limit - 1;
+    game->open("UIHero");
+    game->click(FirstHero + "UnlockPanel/UpgradeStarBtn");
+    EXPECT_EQ(player().getItemCount(FirstId), 1);
+    EXPECT_EQ(textOf(FirstHero + "Star"), "1星");
+    EXPECT_EQ(textOf(FirstHero + "UnlockPanel/UpgradeStarCost"),
+              fmt::format("升星消耗碎片：1/{}", 2 * row.star_need_chip));
+
+    EXPECT_THAT(toastsOfClick(FirstHero + "UnlockPanel/RebornBtn"),
+                ElementsAre(fmt::format("该操作需达到{}级", row.level_limit)));
+    player().hero_array[FirstId].level = row.level_limit;
+    game->click(FirstHero + "UnlockPanel/RebornBtn");
+    EXPECT_EQ(textOf(FirstHero + "Level"), "1级");
+    EXPECT_EQ(textOf(FirstHero + "RebornLevel"), "1次");
+    // Reborn once, every level costs ten times as much.
+    EXPECT_THAT(textOf(FirstHero + "UnlockPanel/UpgradeLevelCost"),
+                EndsWith("/" + CommonUtil::FormatNumber(BigInt(2) * row.base_upgrade_coin * 10)));
 }
 
 TEST_F(HeroScreen, UnlocksAHeroAtTheFarEndAndMovesAWeaponToIt) {

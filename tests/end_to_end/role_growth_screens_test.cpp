@@ -161,12 +161,15 @@ TEST_F(RoleGrowthScreen, AFormIsUnlockedThenChosenInPlaceOfTheLastThenPutAway) {
 TEST_F(RoleGrowthScreen, BothLaddersAreClimbedOneStepAtATime) {
     showTitle();
     player() = makeRichPlayer();
-    const std::tuple<std::string, int*, std::string> ladders[] = {
-        {"RoleStar", &player().role_star_level, fmt::format("角色 Lv{}", master().getRoleStar(2)->need_level)},
-        {"SwordAdvance", &player().sword_advance_level,
-         fmt::format("剑灵 Lv{}", master().getSwordAdvance(2)->need_sword_level)},
+    const MstRoleStar& star = *master().getRoleStar(2);
+    const MstSwordAdvance& advance = *master().getSwordAdvance(2);
+    const std::tuple<std::string, int*, std::string, int, int, BigInt> ladders[] = {
+        {"RoleStar", &player().role_star_level, fmt::format("角色 Lv{}", star.need_level), ItemConfigId::role_star,
+         star.cost_item_count, star.cost_coin},
+        {"SwordAdvance", &player().sword_advance_level, fmt::format("剑灵 Lv{}", advance.need_sword_level),
+         ItemConfigId::sword_advance, advance.cost_item_count, advance.cost_coin},
     };
-    for (const auto& [name, level, need] : ladders) {
+    for (const auto& [name, level, need, item, itemCost, coinCost] : ladders) {
         SCOPED_TRACE(name);
         game->open("UI" + name);
         const std::string steps = fmt::format("UI{0}/ContentRoot/{0}List", name);
@@ -176,8 +179,11 @@ TEST_F(RoleGrowthScreen, BothLaddersAreClimbedOneStepAtATime) {
         EXPECT_THAT(toastsOfClick(cellOf(steps, 2, "UpgradeBtn")), ElementsAre("请先解锁上一级"));
         EXPECT_EQ(*level, 1);
 
+        const BigInt items = player().getItemCount(item), coins = player().coin;
         game->click(next + "/UpgradeBtn");
         EXPECT_EQ(*level, 2);
+        EXPECT_EQ(items - player().getItemCount(item), itemCost);
+        EXPECT_EQ(coins - player().coin, coinCost);
         EXPECT_EQ(colorOf(next), "#FFFFFFFF");
         EXPECT_TRUE(isShown(next + "/FinishState"));
         EXPECT_FALSE(isShown(next + "/UpgradeBtn"));
@@ -211,6 +217,8 @@ TEST_F(RoleGrowthScreen, TheSwordRisesFromNoStatsToItsTopLevel) {
 
     player().coin = 20000;
     game->click(root + "UpgradeBtn");
+    EXPECT_EQ(player().coin, 0);
+    EXPECT_EQ(player().getItemCount(ItemConfigId::upgrade_equip), 2);
     EXPECT_EQ(textOf(root + "NowPanel/NowLevel"), "当前等级：Lv1");
     EXPECT_EQ(textOf(root + "NowPanel/NowProperty1"), "[生命值] +100");
     EXPECT_EQ(textOf(root + "UpgradeCostItem"), "已达最大等级");
