@@ -13,7 +13,10 @@ UITalentView::UITalentView(Node& node) : UIWindowView(node) {
     for (int floor = 1; floor <= FloorCount; ++floor) {
         const WidgetFinder cell(child(fmt::format("ContentRoot/BookFloorCell{}", floor)));
         const auto onClick = [this, floor](int pos) { onPosBtnClick(floor, pos); };
-        BookFloorCell.push_back({cell.text("BookFloorUseCount"), cell.buttons("PosBtn", PosCount, onClick)});
+        BookFloor& row =
+            BookFloorCell.emplace_back(cell.text("BookFloorUseCount"), cell.buttons("PosBtn", PosCount, onClick));
+        for (const UIScaleButton* place : row.PosBtn)
+            row.ChooseState.push_back(&UIUtil::FindObj(place->node(), "ChooseState"));
     }
 }
 
@@ -63,7 +66,7 @@ void UITalentView::showFloor(int floor, int floorPoint, int studyPoint) {
 
         changeTalentState(place, player().talent_array.contains(row->id), row->need_point, studyPoint);
         place.setString(row->name);
-        UIUtil::FindObj(place.node(), "ChooseState").setActive(row->id == choose_talent_id);
+        cell.ChooseState[pos - 1]->setActive(row->id == choose_talent_id);
     }
 }
 

@@ -19,6 +19,8 @@ private:
     struct BookFloor {
         Text& BookFloorUseCount;
         std::vector<UIScaleButton*> PosBtn;
+        // The ring around each position, shown on the chosen talent.
+        std::vector<Node*> ChooseState;
     };
 
     void onTalentPanelRefresh();
