@@ -143,6 +143,7 @@ TEST_F(RoleGrowthScreen, AFormIsUnlockedThenChosenInPlaceOfTheLastThenPutAway) {
     const std::string first = cellOf(forms, 0), second = cellOf(forms, 1);
     EXPECT_THAT(toastsOfClick(second + "/UnlockBtn"), ElementsAre("货币不足"));
     EXPECT_EQ(textOf(second + "/UnlockBtn/Text"), "解锁");
+    EXPECT_EQ(player().coin, price - 1);
 
     player().coin = price;
     game->click(second + "/UnlockBtn");
