@@ -1,5 +1,6 @@
 #include "player/player_module.h"
 #include "player_fixture.h"
+#include "util/common_util.h"
 
 namespace wren {
 namespace {
@@ -35,6 +36,29 @@ TEST_F(Properties, StarsRebirthsAndAwakeningsMultiplyTheAttack) {
     EXPECT_EQ(me.hero_battle_point_array[Hero], 1750000);
     hero.level = 0;
     EXPECT_EQ(attacks(), are(0, 12500));
+}
+
+TEST_F(Properties, OneHeroOfLevel10GivesTheWorkedFigures) {
+    table("MstHero", R"([{"id": 60001, "base_attack": 5}])");
+    PlyHero& hero = me.hero_array[Hero];
+    for (const auto& [star, reborn, attack] : {std::tuple{0, 0, 50}, {1, 0, 52}, {0, 3, 400}}) {
+        hero.star = star;
+        hero.reborn_level = reborn;
+        EXPECT_EQ(attacks(), are(attack, 0));
+        EXPECT_EQ(me.battle_point, attack * 10);
+    }
+    // A hero without a row still has every property, all 0.
+    EXPECT_EQ(me.hero_property_array[Other].size(), 38);
+    EXPECT_EQ(me.hero_battle_point_array[Other], 0);
+
+    // An artifact at level 0 adds its rate of level 0, though its special effect needs level 1.
+    table("MstArtifact", R"([{"id": 7, "normal_rate": 2000, "normal_level_rate": 1000, "type": 5, "value": 900}])");
+    me.artifact_array[Jade] = {Jade, 0};
+    hero.reborn_level = 0;
+    me.advertise_info.energy_buff_end_time = CommonUtil::GetCurrentTime() + 1;
+    EXPECT_EQ(attacks(), are(55, 0));
+    for (const int id : {Hero, Other}) EXPECT_EQ(me.getHeroPropertyValue(id, BattleProperty::coin_rate), 10000);
+    EXPECT_EQ(me.getPropertyValue(BattleProperty::attack_point), 0);
 }
 
 TEST_F(Properties, CompanionsAndKillRecordsAddTheirRates) {

@@ -98,7 +98,8 @@ TEST_F(Save, TheFileIsAMarkedJsonStringOfZeroPaddedCipherText) {
     const GameConst& settings = GameConst::Instance();
     EXPECT_EQ(readFile(path),
               "\xEF\xBB\xBF\"" + base64Encode(aesEncrypt(plain, settings.GameUrlKey1, settings.SaveCipherIv)) + "\"");
-    EXPECT_EQ(base64Decode(Crypto::aesEncode(std::string(32, 'x'), settings.GameUrlKey1))->size(), 32);
+    for (const auto& [plain, cipher] : {std::pair{0, 0}, {1, 16}, {32, 32}, {33, 48}})
+        EXPECT_EQ(base64Decode(Crypto::aesEncode(std::string(plain, 'x'), settings.GameUrlKey1))->size(), cipher);
 }
 
 TEST_F(Save, ReadsAFileMadeWithTheOpensslTool) {
@@ -126,6 +127,9 @@ TEST_F(Save, AbsentKeysAndShortPackedFormsHaveTheirDefaults) {
 
     startFrom(fileOf(R"({"hero_array": [{"id": 5, "advance_level": 450}]})"));
     EXPECT_EQ(player().hero_array, (OrderedMap<int, PlyHero>{{5, {.id = 5, .advance_level = 400}}}));
+    startFrom(fileOf(R"({"hero_array": []})"));
+    EXPECT_TRUE(player().hero_array.empty());
+    EXPECT_EQ(player().battle_point, 0);
 
     startFrom(fileOf("null"));
     EXPECT_THAT(log.takeErrors(), ElementsAre("load data error player is null"));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "player/consume_module.h"
 #include "player/drop_module.h"
 #include "player_fixture.h"
@@ -14,8 +16,25 @@ TEST_F(Wallet, ANewPlayerFacesTheFirstMonsterWithOneHero) {
     PlyPlayer created = PlyPlayer::Create();
     EXPECT_EQ(created.now_health, 120);
     EXPECT_EQ(created.battle_point, 5);
-    EXPECT_EQ(created.create_time, TestStartTime);
+    EXPECT_EQ(created.hero_array, (OrderedMap<int, PlyHero>{{Hero, PlyHero::Create(Hero, 1)}}));
+
+    // Beside these, the two moments are now, and every other number, amount and list is 0 or empty.
+    const std::set<std::string_view> ones{"record_id",       "choose_map_id",   "choose_map_level",
+                                          "pass_max_map_id", "equip_level",     "auto_refresh_boss",
+                                          "lottery_level_1", "lottery_level_2", "lottery_level_3"};
+    const DBPlayer record = created.saveToData();
+    for (const auto& [key, value] : record.asObject()) {
+        if (value.is(Json::Kind::Int)) {
+            const bool isNow = key == "create_time" || key == "last_save_time";
+            EXPECT_EQ(value.asInt(), isNow ? TestStartTime : ones.contains(key) ? 1 : 0) << key;
+        } else if (value.is(Json::Kind::String) && key != "now_health") {
+            EXPECT_EQ(value.asString(), "0") << key;
+        } else if (value.is(Json::Kind::Array) && key != "hero_array") {
+            EXPECT_TRUE(value.asArray().empty()) << key;
+        }
+    }
     EXPECT_EQ(created.generateId(), 1);
+    EXPECT_EQ(created.record_id, 2);
 }
 
 TEST_F(Wallet, HoldingsNeverGoBelowZero) {
@@ -26,6 +45,8 @@ TEST_F(Wallet, HoldingsNeverGoBelowZero) {
     me.reduceDiamond(6);
     me.removeItem(Jade, 6);
     me.removeItem(8, 1);
+    me.exp = 9;
+    EXPECT_EQ(me.getItemCount(ItemConfigId::exp), 0);
     EXPECT_EQ(me.coin, 0);
     EXPECT_EQ(me.diamond, 0);
     EXPECT_EQ(me.item_array, (OrderedMap<int, PlyItem>{{Jade, {Jade, 0}}}));
