@@ -13,8 +13,8 @@ UITalentView::UITalentView(Node& node) : UIWindowView(node) {
     for (int floor = 1; floor <= FloorCount; ++floor) {
         const WidgetFinder cell(child(fmt::format("ContentRoot/BookFloorCell{}", floor)));
         const auto onClick = [this, floor](int pos) { onPosBtnClick(floor, pos); };
-        BookFloor& row =
-            BookFloorCell.emplace_back(cell.text("BookFloorUseCount"), cell.buttons("PosBtn", PosCount, onClick));
+        BookFloor& row = BookFloorCell.emplace_back(
+            BookFloor{cell.text("BookFloorUseCount"), cell.buttons("PosBtn", PosCount, onClick), {}});
         for (const UIScaleButton* place : row.PosBtn)
             row.ChooseState.push_back(&UIUtil::FindObj(place->node(), "ChooseState"));
     }
