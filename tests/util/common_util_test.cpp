@@ -10,6 +10,7 @@
 #include "util/build_utils.h"
 #include "util/error_report.h"
 #include "util/game_clock.h"
+#include "util/json_serializer.h"
 #include "util/logger.h"
 #include "util/logger_helper.h"
 #include "util/multi_key_dictionary.h"
@@ -21,6 +22,20 @@ using namespace testing;
 using namespace CommonUtil;
 
 struct Util : Test, TestEngine {};
+
+// Writes itself as {"id": n}. The id -1 stands for a stream that breaks on the way, in either direction.
+struct Tag {
+    int id = 0;
+
+    Json toJson() const {
+        if (id == -1) throw std::ios_base::failure("disk full");
+        return Json::object({{"id", id}});
+    }
+    static Tag fromJson(const Json& json) {
+        if (json["id"].asInt() == -1) throw std::ios_base::failure("disk full");
+        return {json["id"].asInt()};
+    }
+};
 
 TEST_F(Util, FormatsNumbers) {
     const std::pair<BigInt, const char*> cases[] = {{10000, "10000"},
@@ -116,6 +131,17 @@ TEST_F(Util, ComparesVersions) {
     for (const char* source : {"1.3.0", "1.2", "1.2.3", "1.x.3"})
         EXPECT_FALSE(BuildUtils::CheckIsNewVersion(source, "1.2.3")) << source;
     EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith("parse version error. clientversion: 1.x.3")));
+}
+
+TEST_F(Util, SerialisesObjectsAndLogsOnlyTheFailuresOfTheStream) {
+    EXPECT_EQ(JSONSerliaze(Tag{7}), R"({"id":7})");
+    EXPECT_EQ(JSONDeSerliaze<Tag>(R"({"id":7})").value().id, 7);
+
+    EXPECT_EQ(JSONSerliaze(Tag{-1}), std::nullopt);
+    EXPECT_EQ(JSONDeSerliaze<Tag>(R"({"id":-1})"), std::nullopt);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(StartsWith("[JSONSerliaze] 错误：disk full"),
+                                              StartsWith("[StringifyHelper] 错误：disk full")));
+    EXPECT_THROW(JSONDeSerliaze<Tag>("not json"), JsonError);
 }
 
 TEST_F(Util, ChangesOneMaterialPropertyAtATimeAndLooksUpPairsWithoutAddingThem) {
