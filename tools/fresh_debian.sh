@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Proves the two commands on a machine that has never built the game: makes a minimal Debian 12 root, puts a clean
 # clone of this checkout's HEAD in it, and runs ./run.sh (which, with no display, plays its tour), then ./test.sh.
-# Needs root and debootstrap. Usage: tools/fresh_debian.sh [FOLDER]   (default: a new temporary folder)
+# Needs root, and installs debootstrap if it is missing. Usage: tools/fresh_debian.sh [FOLDER]   (default: a new temporary folder)
 set -euo pipefail
 root_of_repo=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-$(mktemp -d /tmp/sable-wren-debian.XXXXXX)}
 
 ((EUID == 0)) || { echo "This must run as root, to make and enter the Debian root." >&2; exit 1; }
-command -v debootstrap >/dev/null || { echo "Install debootstrap first." >&2; exit 1; }
+if ! command -v debootstrap >/dev/null; then
+    command -v apt-get >/dev/null || { echo "This needs debootstrap, which Debian's package of that name brings." >&2; exit 1; }
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >&2
+fi
 
 if [[ ! -x $target/usr/bin/apt-get ]]; then
     echo "Making a minimal Debian 12 in $target" >&2
