@@ -38,7 +38,9 @@ first_hero=UIHero/ContentRoot/HeroList/HeroListView/HeroListContent/#1
 
 play 'wait 1'
 stop 1-title 'A new player sees the title.'
-play 'click UIStart/ContentRoot/StartGameBtn' 'wait 60'
+# When the clock passes a whole second while the game starts, even a new player has been away for that second, and
+# its reward waits over the lobby.
+play 'click UIStart/ContentRoot/StartGameBtn' 'wait 2' 'close UIOffline' 'wait 58'
 for _ in 1 2 3 4 5 6 7 8; do play 'tap 540 1100' 'wait 0.1'; done
 stop 2-battle 'The first hero fights for a minute, and taps send help.'
 play "click $lobby/BottomPanel/OpenHeroBtn" "click $first_hero/UnlockPanel/UpgradeLevelBtn2" 'wait 1.5'
